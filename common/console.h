@@ -1,0 +1,79 @@
+// The console: a grid of cells (code page 850 byte and attribute byte), the
+// cursor and the text attribute, and the writes that put texts and numbers
+// on it or into the open report file.
+//
+// The grid is a plain model. A `ConsoleDevice` shows it: the Linux terminal
+// layer on a real terminal, an in-memory device in the tests.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "linux/key_decoder.h"
+
+struct Cell {
+    unsigned char character = ' ';
+    unsigned char attribute = 0x07;
+    bool operator==(const Cell&) const = default;
+};
+
+struct Screen {
+    Screen(int columns, int rows, unsigned char attribute);
+
+    Cell& at(int column, int row) { return cells[row * columns + column]; }
+    const Cell& at(int column, int row) const { return cells[row * columns + column]; }
+    // The bytes of a row (0-based), trailing blanks removed.
+    std::string rowText(int row) const;
+
+    // Rows 1 to bottom move up one row; the bottom row fills with blanks.
+    void scrollUp();
+    void fill();
+
+    int columns;
+    int rows;
+    std::vector<Cell> cells;
+    int cursorColumn = 0;  // 0-based cell of the cursor
+    int cursorRow = 0;
+    unsigned char textAttr;  // bits 0-3 foreground, 4-6 background, 7 blink
+};
+
+// Where the screen is shown and the keys come from.
+class ConsoleDevice {
+public:
+    virtual ~ConsoleDevice() = default;
+    virtual void bell() = 0;
+    // Shows the screen as it is now, then blocks until a key arrives.
+    virtual Key waitForKey(const Screen& screen) = 0;
+    // Shows the screen, gives the terminal back as it was and ends the
+    // process with the exit code.
+    [[noreturn]] virtual void end(const Screen& screen, int exitCode) = 0;
+};
+
+struct Console {
+    Screen screen{80, 25, 0x07};
+    ConsoleDevice* device = nullptr;
+};
+
+Console& console();
+
+// Binds the console to a device of the given size; 0x07 is the start-up
+// attribute because a terminal cannot report the one under its cursor.
+void bindConsole(ConsoleDevice& device, int columns, int rows, unsigned char attribute = 0x07);
+
+// An open report file; see report.h.
+class ReportFile;
+
+void clearScreen();
+// 1-based column x and row y; ignored when either is 0 or outside the window.
+void moveTo(int x, int y);
+void setTextColor(int color);
+void writeChars(std::string_view bytes);
+
+void writeText(std::string_view text);
+void writeNumber(long double x, int w, int d);
+void newLine();
+
+void writeText(ReportFile& file, std::string_view text);
+void writeNumber(ReportFile& file, long double x, int w, int d);
+void newLine(ReportFile& file);

@@ -1,0 +1,24 @@
+#include "cp850.h"
+
+namespace cp850 {
+
+void appendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+std::string toUtf8(std::string_view bytes) {
+    std::string out;
+    for (unsigned char b : bytes) appendUtf8(out, b >= 0x80 ? upperHalf[b - 0x80] : b);
+    return out;
+}
+
+}  // namespace cp850

@@ -1,0 +1,86 @@
+#include "cycle.h"
+
+#include <string>
+
+#include "cp850.h"
+#include "entry.h"
+#include "failure.h"
+
+std::string_view bannerLine() {
+    return "Holzbau-Statik: Nadelholz nach zulässigen Spannungen"_cp850;
+}
+
+void CalcCycle::run() {
+    if (introduction) introduction();
+    for (;;) {
+        if (pass()) {
+            if (waitAfterResults) waitForEnter();
+            if (askMenu(saveRow, "(1) Daten in Datei speichern ? (2) Weiter ? ") != 2) saveDialog();
+            if (askMenu(repeatRow, "(1) Weitere Eingabe ? (2) Beenden ? ") != 1) return;
+        }
+    }
+}
+
+// The answer is compared exactly after it is stored: "1", "1.0" and "1e0"
+// are 1, "1.5" is neither 1 nor 2.
+long double CalcCycle::askMenu(int row, std::string_view question) {
+    moveTo(4, row);
+    writeText(question);
+    readChoice(answer);
+    return answer;
+}
+
+void CalcCycle::saveDialog() {
+    clearScreen();
+    showHead(saveTitle);
+    moveTo(4, 7);
+    writeText("Ein vorhandener Dateiname wird ohne Nachfrage überschrieben !"_cp850);
+    moveTo(4, 9);
+    writeText("Dateiname (z.B. ");
+    writeText(exampleName);
+    writeText(") :");
+    std::string name;
+    readFileName(name);
+    name = (name + ".dat").substr(0, 12);
+
+    ReportFile file(name);
+    reportLine(file, " ");
+    reportLine(file, "  " + std::string(bannerLine()));
+    saveReport(file);
+    file.close();
+}
+
+void showHead(const std::vector<std::string_view>& title) {
+    moveTo(4, 2);
+    writeText(bannerLine());
+    for (std::size_t i = 0; i < title.size(); ++i) {
+        moveTo(4, 4 + static_cast<int>(i));
+        writeText(title[i]);
+    }
+}
+
+void askNumber(int x, int y, std::string_view prompt, Real48& v) {
+    moveTo(x, y);
+    writeText(prompt);
+    readNumber(v);
+}
+
+void showValue(int row, std::string_view label, long double x, int w, int d, std::string_view unit) {
+    moveTo(4, row);
+    writeText(label);
+    writeNumber(x, w, d);
+    writeText(unit);
+}
+
+void reportLine(ReportFile& file, std::string_view text) {
+    writeText(file, text);
+    newLine(file);
+}
+
+void reportValue(ReportFile& file, std::string_view label, long double x, int w, int d,
+                 std::string_view unit) {
+    writeText(file, label);
+    writeNumber(file, x, w, d);
+    writeText(file, unit);
+    newLine(file);
+}

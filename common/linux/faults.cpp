@@ -1,0 +1,98 @@
+#include "faults.h"
+
+#include <fenv.h>
+#include <sys/resource.h>
+#include <ucontext.h>
+
+#include <cstdint>
+#include <initializer_list>
+
+#include "failure.h"
+
+namespace {
+
+volatile sig_atomic_t pendingRunError = 0;
+sigset_t waitMask;
+char* stackTop;
+
+constexpr int endingSignals[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP};
+
+int runErrorOfFloatingPointFault(int code) {
+    switch (code) {
+    case FPE_INTDIV:
+    case FPE_FLTDIV: return 200;
+    case FPE_FLTSUB: return 201;
+    case FPE_FLTOVF: return 205;
+    case FPE_FLTUND: return 206;
+    case FPE_FLTINV: return 207;
+    case FPE_INTOVF: return 215;
+    default: return 207;
+    }
+}
+
+// A fault address just below the stack, within its size limit, is the stack
+// failing to grow.
+bool isStackOverflow(const void* address) {
+    rlimit limit{};
+    getrlimit(RLIMIT_STACK, &limit);
+    std::uintptr_t size = limit.rlim_cur == RLIM_INFINITY ? std::uintptr_t{1} << 30 : limit.rlim_cur;
+    auto top = reinterpret_cast<std::uintptr_t>(stackTop);
+    auto at = reinterpret_cast<std::uintptr_t>(address);
+    return at < top && top - at <= size + 65536;
+}
+
+void onFault(int signal, siginfo_t* info, void* context) {
+    auto* machine = static_cast<ucontext_t*>(context);
+    const void* location = reinterpret_cast<const void*>(machine->uc_mcontext.gregs[REG_RIP]);
+    int number = 305;
+    if (signal == SIGFPE) number = runErrorOfFloatingPointFault(info->si_code);
+    if (signal == SIGSEGV) number = isStackOverflow(info->si_addr) ? 202 : 216;
+    runErrorAt(number, location);
+}
+
+void onEndingSignal(int signal) {
+    pendingRunError = signal == SIGINT ? 306 : signal == SIGQUIT ? 307 : 308;
+}
+
+void handle(int signal, void (*handler)(int, siginfo_t*, void*)) {
+    struct sigaction action {};
+    action.sa_sigaction = handler;
+    action.sa_flags = SA_SIGINFO | SA_ONSTACK;
+    sigemptyset(&action.sa_mask);
+    sigaction(signal, &action, nullptr);
+}
+
+}  // namespace
+
+void installFaultHandlers() {
+    char here;
+    stackTop = &here;
+
+    // The fault handler must run even when the stack itself has overflowed.
+    static char alternateStack[64 * 1024];
+    stack_t stack{};
+    stack.ss_sp = alternateStack;
+    stack.ss_size = sizeof alternateStack;
+    sigaltstack(&stack, nullptr);
+
+    feclearexcept(FE_ALL_EXCEPT);
+    feenableexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
+
+    for (int signal : {SIGFPE, SIGSEGV, SIGTRAP}) handle(signal, onFault);
+
+    sigset_t ending;
+    sigemptyset(&ending);
+    for (int signal : endingSignals) {
+        struct sigaction action {};
+        action.sa_handler = onEndingSignal;
+        sigemptyset(&action.sa_mask);
+        sigaction(signal, &action, nullptr);
+        sigaddset(&ending, signal);
+    }
+    sigprocmask(SIG_BLOCK, &ending, &waitMask);
+    for (int signal : endingSignals) sigdelset(&waitMask, signal);
+}
+
+const sigset_t& keyWaitSignalMask() { return waitMask; }
+
+int pendingSignalRunError() { return pendingRunError; }

@@ -1,0 +1,17 @@
+// Faults and signals of a Linux process, mapped onto run error numbers.
+#pragma once
+
+#include <signal.h>
+
+// Makes invalid operations, divisions by zero and overflows trap, so they
+// end the program instead of showing an infinity; installs the handlers of
+// the faults and signals; holds back the interrupt and end signals except
+// while the program waits for a key.
+void installFaultHandlers();
+
+// The signal mask to wait for a key with: the interrupt and end signals let
+// through, so they can end the wait.
+const sigset_t& keyWaitSignalMask();
+
+// The run error of an interrupt or end signal that arrived, else 0.
+int pendingSignalRunError();

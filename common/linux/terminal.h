@@ -1,0 +1,43 @@
+// The Linux terminal: the only code that touches it. It shows the console's
+// cell grid in UTF-8 with SGR colours, sending only the cells that changed
+// in one write before each wait for a key, and decodes the keys.
+#pragma once
+
+#include <termios.h>
+
+#include <string>
+
+#include "console.h"
+
+class Terminal final : public ConsoleDevice {
+public:
+    // Opens /dev/tty, so redirected standard input or output change nothing;
+    // without any terminal it reads standard input and writes standard
+    // output. Puts the terminal into raw mode with the interrupt keys left
+    // as signals.
+    Terminal();
+
+    int columns() const { return columns_; }
+    int rows() const { return rows_; }
+
+    void bell() override;
+    Key waitForKey(const Screen& screen) override;
+    [[noreturn]] void end(const Screen& screen, int exitCode) override;
+
+private:
+    void present(const Screen& screen);
+    void flush();
+    bool waitForInput(int timeoutMilliseconds);
+
+    int input_ = 0;
+    int output_ = 1;
+    int columns_ = 80;
+    int rows_ = 25;
+    Screen shown_{0, 0, 0};  // what the terminal shows; empty until the first present
+    std::string outgoing_;
+    std::string typed_;  // bytes read but not yet decoded into keys
+};
+
+// Start-up of a program on the terminal: the console bound to it, the
+// faults handled; then the routine; then the normal end with exit code 0.
+int runOnTerminal(void (*routine)());

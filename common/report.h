@@ -1,0 +1,24 @@
+// The report file that the save dialog opens: written unbuffered, one write
+// per text, closed before the cycle goes on.
+#pragma once
+
+#include <string_view>
+
+class ReportFile {
+public:
+    // Creates the file in the current directory, or empties it, and keeps
+    // others from writing it while it is open. A name the file system
+    // refuses ends the program with the I/O error report.
+    explicit ReportFile(std::string_view name);
+    ReportFile(const ReportFile&) = delete;
+    ReportFile& operator=(const ReportFile&) = delete;
+    ~ReportFile();
+
+    // A write cut short (a full disk) ends the program with run error 305;
+    // what was written before stays in the file.
+    void write(std::string_view bytes);
+    void close();
+
+private:
+    int fd_ = -1;
+};

@@ -1,0 +1,4 @@
+#include "linux/terminal.h"
+#include "rectsec.h"
+
+int main() { return runOnTerminal(rectsec); }

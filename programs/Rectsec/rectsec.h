@@ -1,0 +1,4 @@
+#pragma once
+
+// Section values of a solid rectangular timber section.
+void rectsec();

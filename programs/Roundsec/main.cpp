@@ -1,0 +1,4 @@
+#include "linux/terminal.h"
+#include "roundsec.h"
+
+int main() { return runOnTerminal(roundsec); }

@@ -1,0 +1,4 @@
+#pragma once
+
+// Section values of a solid round timber section.
+void roundsec();

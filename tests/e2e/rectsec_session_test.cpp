@@ -1,0 +1,191 @@
+// Rectsec at the console: typed as a person would, checked on the screen, in
+// the report file and by how the program leaves the terminal.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "session_support.h"
+#include "terminal_session.h"
+
+namespace {
+
+constexpr std::string_view title = "   Statische Werte von Rechteckquerschnitten";
+constexpr std::string_view heightPrompt = "   Höhe       [cm] h= ";
+constexpr std::string_view widthPrompt = "   Breite     [cm] b= ";
+constexpr std::string_view gammaPrompt = "   Gamma   [kN/m³] ý= ";
+
+class RectsecSession : public ::testing::Test {
+protected:
+    void SetUp() override {
+        term.start(RECTSEC_BINARY, dir.path());
+        ASSERT_TRUE(waitsBehind(term, 8, heightPrompt));
+        ASSERT_TRUE(term.waitForRawMode()) << "the program reads keys without raw mode";
+    }
+
+    // Types the three values, each waiting for its prompt first.
+    void enterSection(std::string_view h, std::string_view b, std::string_view gamma) {
+        ASSERT_TRUE(waitsBehind(term, 8, heightPrompt));
+        term.type(std::string(h) + "\r");
+        ASSERT_TRUE(waitsBehind(term, 9, widthPrompt));
+        term.type(std::string(b) + "\r");
+        ASSERT_TRUE(waitsBehind(term, 10, gammaPrompt));
+        term.type(std::string(gamma) + "\r");
+    }
+
+    // Waits for the save dialog, checks it and types the file name.
+    void saveUnder(std::string_view name) {
+        ASSERT_TRUE(waitsBehind(term, 9, "   Dateiname (z.B. TEIL1) :"));
+        EXPECT_TRUE(bannerAtColumn4(term.row(2)));
+        EXPECT_EQ(term.row(4), title);
+        EXPECT_EQ(term.row(7), overwriteNote);
+        for (int r : {8, 10, 12, 19, 22}) EXPECT_EQ(term.row(r), "") << "row " << r << " was not cleared";
+        term.type(std::string(name) + "\r");
+    }
+
+    TempDir dir;  // outlives the program
+    TerminalSession term;
+};
+
+// The report for h=20, b=10, Gamma=6.
+const std::vector<std::string> reportH20B10 = {
+    " ",
+    "  (credits line)",
+    "  Statische Werte von Rechteckquerschnitten",
+    " ",
+    " ",
+    "  Eingabedaten: ",
+    " ",
+    "  Höhe         h= 20.00 cm",
+    "  Breite       b= 10.00 cm",
+    "  Gamma         =  6.00 kN/m³",
+    " ",
+    " ",
+    " ",
+    "  Berechnete Werte: ",
+    " ",
+    "  A             =  200.000 cm²",
+    "  G             =  120.000 N/m",
+    "  Wy            =  666.667 cm³",
+    "  Iy            = 6666.667 cm^4",
+    "  Wz            =  333.333 cm³",
+    "  Iz            = 1666.667 cm^4",
+    "  iz            =   2.890 cm",
+    "  iy            =   5.780 cm",
+    " ",
+};
+
+// The worked example, with the Gamma first mistyped and then given with a
+// decimal comma; "x" at the save menu saves too.
+TEST_F(RectsecSession, WorkedExampleWithRetriedInputIsShownAndSaved) {
+    const termios before = term.termiosBefore();
+    const std::string banner = term.row(2);
+    EXPECT_TRUE(bannerAtColumn4(banner));
+    EXPECT_EQ(term.row(4), title);
+    EXPECT_EQ(term.row(6), "   ý=Spezifisches Gewicht, für Nadelholz z.B. 6.0 kN/m³");
+
+    term.type("20\r");
+    ASSERT_TRUE(waitsBehind(term, 9, widthPrompt));
+    EXPECT_EQ(term.row(8), "   Höhe       [cm] h= 20");
+    term.type("10\r");
+    ASSERT_TRUE(waitsBehind(term, 10, gammaPrompt));
+
+    term.type("2x\r");
+    ASSERT_TRUE(waitsBehind(term, 11, retryMessage));
+    EXPECT_EQ(term.row(10), "   Gamma   [kN/m³] ý= 2x");
+    term.type("6,0");
+    ASSERT_TRUE(waitsBehind(term, 11, std::string(retryMessage) + "6,0"));
+    term.type("\r");
+
+    ASSERT_TRUE(waitsAt(term, 19, "   iy =   5.780 cm", 22));
+    EXPECT_EQ(term.row(12), "   A  =  200.000 cm²");
+    EXPECT_EQ(term.row(13), "   G  =  120.000 N/m");
+    EXPECT_EQ(term.row(14), "   Wy =  666.667 cm³");
+    EXPECT_EQ(term.row(15), "   Iy = 6666.667 cm^4");
+    EXPECT_EQ(term.row(16), "   Wz =  333.333 cm³");
+    EXPECT_EQ(term.row(17), "   Iz = 1666.667 cm^4");
+    EXPECT_EQ(term.row(18), "   iz =   2.890 cm");
+
+    term.type("\r");
+    ASSERT_TRUE(waitsBehind(term, 22, saveMenu));
+    term.type("x\r");
+    ASSERT_NO_FATAL_FAILURE(saveUnder("TEIL1"));
+    ASSERT_TRUE(waitsBehind(term, 24, repeatMenu));
+    EXPECT_EQ(dir.fileNames(), std::vector<std::string>{"TEIL1.dat"});
+    EXPECT_TRUE(reportMatches(dir.path() + "/TEIL1.dat", reportH20B10, banner));
+
+    term.type("2\r");
+    EXPECT_EQ(term.waitForExit(), 0) << term.screenDump();
+    ASSERT_TRUE(term.termiosAfter());
+    EXPECT_TRUE(sameTermios(before, *term.termiosAfter()));
+}
+
+// Answer 2 saves nothing; the repeat menu starts a clean second pass, whose
+// results (the section turned on its side) go to a 12-byte name that has no
+// room left for ".dat".
+TEST_F(RectsecSession, SecondPassAfterSkippedSaveIsStoredUnderTwelveByteName) {
+    const std::string banner = term.row(2);
+    ASSERT_NO_FATAL_FAILURE(enterSection("20", "10", "6"));
+    ASSERT_TRUE(waitsAt(term, 19, "   iy =   5.780 cm", 22));
+    term.type("\r");
+    ASSERT_TRUE(waitsBehind(term, 22, saveMenu));
+    term.type("2\r");
+    ASSERT_TRUE(waitsBehind(term, 24, repeatMenu));
+    EXPECT_EQ(dir.fileNames(), std::vector<std::string>{});
+
+    term.type("1\r");
+    ASSERT_TRUE(waitsBehind(term, 8, heightPrompt));
+    EXPECT_EQ(term.row(4), title);
+    for (int r : {9, 10, 12, 19, 22, 24}) EXPECT_EQ(term.row(r), "") << "row " << r << " was not cleared";
+
+    ASSERT_NO_FATAL_FAILURE(enterSection("10", "20", "5"));
+    ASSERT_TRUE(waitsAt(term, 19, "   iy =   2.890 cm", 22));
+    EXPECT_EQ(term.row(12), "   A  =  200.000 cm²");
+    EXPECT_EQ(term.row(13), "   G  =  100.000 N/m");
+    EXPECT_EQ(term.row(14), "   Wy =  333.333 cm³");
+    EXPECT_EQ(term.row(15), "   Iy = 1666.667 cm^4");
+    EXPECT_EQ(term.row(16), "   Wz =  666.667 cm³");
+    EXPECT_EQ(term.row(17), "   Iz = 6666.667 cm^4");
+    EXPECT_EQ(term.row(18), "   iz =   5.780 cm");
+
+    term.type("\r");
+    ASSERT_TRUE(waitsBehind(term, 22, saveMenu));
+    term.type("1\r");
+    ASSERT_NO_FATAL_FAILURE(saveUnder("abcdefghijkl"));
+    ASSERT_TRUE(waitsBehind(term, 24, repeatMenu));
+    EXPECT_EQ(dir.fileNames(), std::vector<std::string>{"abcdefghijkl"});
+
+    std::vector<std::string> report = reportH20B10;
+    report[7] = "  Höhe         h= 10.00 cm";
+    report[8] = "  Breite       b= 20.00 cm";
+    report[9] = "  Gamma         =  5.00 kN/m³";
+    report[16] = "  G             =  100.000 N/m";
+    report[17] = "  Wy            =  333.333 cm³";
+    report[18] = "  Iy            = 1666.667 cm^4";
+    report[19] = "  Wz            =  666.667 cm³";
+    report[20] = "  Iz            = 6666.667 cm^4";
+    report[21] = "  iz            =   5.780 cm";
+    report[22] = "  iy            =   2.890 cm";
+    EXPECT_TRUE(reportMatches(dir.path() + "/abcdefghijkl", report, banner));
+
+    term.type("2\r");
+    EXPECT_EQ(term.waitForExit(), 0) << term.screenDump();
+    ASSERT_TRUE(term.termiosAfter());
+    EXPECT_TRUE(sameTermios(term.termiosBefore(), *term.termiosAfter()));
+}
+
+TEST_F(RectsecSession, CtrlCAtAPromptEndsWithRunError306AndRestoresTheTerminal) {
+    term.type("20\r");
+    ASSERT_TRUE(waitsBehind(term, 9, widthPrompt));
+    term.type("\x03");
+
+    EXPECT_EQ(term.waitForExit(), 4) << term.screenDump();
+    const std::regex runError(R"(   Breite     \[cm\] b= RunError #306 at [0-9A-F]{8})");
+    EXPECT_TRUE(std::regex_match(term.row(9), runError)) << term.screenDump();
+    ASSERT_TRUE(term.termiosAfter());
+    EXPECT_TRUE(sameTermios(term.termiosBefore(), *term.termiosAfter()));
+    EXPECT_EQ(dir.fileNames(), std::vector<std::string>{});
+}
+
+}  // namespace

@@ -1,0 +1,205 @@
+#include "session_support.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <stdexcept>
+#include <algorithm>
+
+namespace fs = std::filesystem;
+
+TempDir::TempDir() {
+    std::string pattern = (fs::temp_directory_path() / "e2e-session-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+    path_ = pattern;
+}
+
+TempDir::~TempDir() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+}
+
+std::vector<std::string> TempDir::fileNames() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(path_)) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+namespace {
+
+// Unicode characters of the bytes 0x80 to 0xFF in code page 850.
+constexpr char32_t cp850High[128] = {
+    0xC7,   0xFC,   0xE9,   0xE2,   0xE4,   0xE0,   0xE5,   0xE7,    // 80
+    0xEA,   0xEB,   0xE8,   0xEF,   0xEE,   0xEC,   0xC4,   0xC5,    // 88
+    0xC9,   0xE6,   0xC6,   0xF4,   0xF6,   0xF2,   0xFB,   0xF9,    // 90
+    0xFF,   0xD6,   0xDC,   0xF8,   0xA3,   0xD8,   0xD7,   0x192,   // 98
+    0xE1,   0xED,   0xF3,   0xFA,   0xF1,   0xD1,   0xAA,   0xBA,    // A0
+    0xBF,   0xAE,   0xAC,   0xBD,   0xBC,   0xA1,   0xAB,   0xBB,    // A8
+    0x2591, 0x2592, 0x2593, 0x2502, 0x2524, 0xC1,   0xC2,   0xC0,    // B0
+    0xA9,   0x2563, 0x2551, 0x2557, 0x255D, 0xA2,   0xA5,   0x2510,  // B8
+    0x2514, 0x2534, 0x252C, 0x251C, 0x2500, 0x253C, 0xE3,   0xC3,    // C0
+    0x255A, 0x2554, 0x2569, 0x2566, 0x2560, 0x2550, 0x256C, 0xA4,    // C8
+    0xF0,   0xD0,   0xCA,   0xCB,   0xC8,   0x131,  0xCD,   0xCE,    // D0
+    0xCF,   0x2518, 0x250C, 0x2588, 0x2584, 0xA6,   0xCC,   0x2580,  // D8
+    0xD3,   0xDF,   0xD4,   0xD2,   0xF5,   0xD5,   0xB5,   0xFE,    // E0
+    0xDE,   0xDA,   0xDB,   0xD9,   0xFD,   0xDD,   0xAF,   0xB4,    // E8
+    0xAD,   0xB1,   0x2017, 0xBE,   0xB6,   0xA7,   0xF7,   0xB8,    // F0
+    0xB0,   0xA8,   0xB7,   0xB9,   0xB3,   0xB2,   0x25A0, 0xA0,    // F8
+};
+
+// A byte string with everything outside printable ASCII as \xNN.
+std::string visible(std::string_view bytes) {
+    std::string out;
+    for (unsigned char c : bytes) {
+        if (c >= 0x20 && c < 0x7F) {
+            out += static_cast<char>(c);
+        } else {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\x%02X", c);
+            out += hex;
+        }
+    }
+    return out;
+}
+
+std::string rtrim(std::string s) {
+    s.erase(s.find_last_not_of(' ') + 1);
+    return s;
+}
+
+}  // namespace
+
+std::string toCp850(std::string_view utf8) {
+    std::string out;
+    for (size_t i = 0; i < utf8.size();) {
+        auto b = static_cast<unsigned char>(utf8[i]);
+        char32_t c;
+        size_t n;
+        if (b < 0x80) {
+            c = b, n = 1;
+        } else if ((b & 0xE0) == 0xC0) {
+            c = b & 0x1F, n = 2;
+        } else if ((b & 0xF0) == 0xE0) {
+            c = b & 0x0F, n = 3;
+        } else {
+            c = b & 0x07, n = 4;
+        }
+        if (i + n > utf8.size()) throw std::invalid_argument("truncated UTF-8");
+        for (size_t k = 1; k < n; ++k) c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        i += n;
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+            continue;
+        }
+        auto it = std::find(std::begin(cp850High), std::end(cp850High), c);
+        if (it == std::end(cp850High))
+            throw std::invalid_argument("no code page 850 byte for U+" + std::to_string(c));
+        out += static_cast<char>(0x80 + (it - std::begin(cp850High)));
+    }
+    return out;
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+::testing::AssertionResult rowBecomes(TerminalSession& term, int row, std::string_view text) {
+    if (term.waitForRow(row, rtrim(std::string(text)))) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "row " << row << " should read\n   |" << text << "\n"
+                                         << term.screenDump();
+}
+
+::testing::AssertionResult waitsAt(TerminalSession& term, int row, std::string_view text,
+                                   int column) {
+    const std::string trimmed = rtrim(std::string(text));
+    bool ok = term.waitUntil([&] {
+        return term.row(row) == trimmed && term.cursor() == std::pair{column, row};
+    });
+    if (ok) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "row " << row << " should read\n   |" << text
+                                         << "\nwith the cursor at column " << column << "\n"
+                                         << term.screenDump();
+}
+
+::testing::AssertionResult waitsBehind(TerminalSession& term, int row, std::string_view text) {
+    // Columns count characters, not UTF-8 bytes.
+    int length = 0;
+    for (unsigned char c : text)
+        if ((c & 0xC0) != 0x80) ++length;
+    return waitsAt(term, row, text, length + 1);
+}
+
+::testing::AssertionResult reportMatches(const std::string& path,
+                                         const std::vector<std::string>& expectedUtf8,
+                                         const std::string& bannerRow) {
+    const std::string bytes = readFile(path);
+    if (bytes.empty()) return ::testing::AssertionFailure() << "no report (or an empty one) at " << path;
+
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < bytes.size()) {
+        size_t end = bytes.find("\r\n", start);
+        if (end == std::string::npos) {
+            return ::testing::AssertionFailure()
+                   << "the report does not end with CR LF; it ends with\n  "
+                   << visible(bytes.substr(start));
+        }
+        lines.push_back(bytes.substr(start, end - start));
+        start = end + 2;
+    }
+
+    std::ostringstream problems;
+    for (size_t i = 0; i < std::max(lines.size(), expectedUtf8.size()); ++i) {
+        const std::string expected = i < expectedUtf8.size() ? toCp850(expectedUtf8[i]) : "";
+        const std::string actual = i < lines.size() ? lines[i] : "";
+        if (i >= lines.size()) {
+            problems << "line " << i + 1 << " is missing, expected\n    |" << visible(expected) << "|\n";
+        } else if (i >= expectedUtf8.size()) {
+            problems << "line " << i + 1 << " is extra:\n    |" << visible(actual) << "|\n";
+        } else if (i == 1) {
+            // The credits line: its text is the one on the screen.
+            const std::string banner = bannerRow.size() > 3 ? bannerRow.substr(3) : "";
+            if (actual.rfind("  ", 0) != 0 || rtrim(actual.substr(2)) != toCp850(banner)) {
+                problems << "line 2 should be two blanks and the credits line of the screen\n    |  "
+                         << visible(toCp850(banner)) << "|\n  but is\n    |" << visible(actual) << "|\n";
+            }
+        } else if (actual != expected) {
+            problems << "line " << i + 1 << " should be\n    |" << visible(expected) << "|\n  but is\n    |"
+                     << visible(actual) << "|\n";
+        }
+    }
+    if (problems.str().empty()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << path << " (" << lines.size() << " lines, "
+                                         << expectedUtf8.size() << " expected):\n"
+                                         << problems.str();
+}
+
+::testing::AssertionResult sameTermios(const termios& before, const termios& after) {
+    std::ostringstream diff;
+    auto flags = [&](const char* name, tcflag_t a, tcflag_t b) {
+        if (a != b) diff << "  " << name << " was 0" << std::oct << a << ", is now 0" << b << std::dec << "\n";
+    };
+    flags("c_iflag", before.c_iflag, after.c_iflag);
+    flags("c_oflag", before.c_oflag, after.c_oflag);
+    flags("c_cflag", before.c_cflag, after.c_cflag);
+    flags("c_lflag", before.c_lflag, after.c_lflag);
+    for (int i = 0; i < NCCS; ++i)
+        if (before.c_cc[i] != after.c_cc[i])
+            diff << "  c_cc[" << i << "] was " << int(before.c_cc[i]) << ", is now " << int(after.c_cc[i]) << "\n";
+    if (diff.str().empty()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the pty settings were not restored:\n" << diff.str();
+}
+
+::testing::AssertionResult bannerAtColumn4(const std::string& row2) {
+    if (row2.size() > 3 && row2.compare(0, 3, "   ") == 0 && row2[3] != ' ')
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "row 2 should hold the credits line from column 4, but is\n   |"
+                                         << row2;
+}

@@ -1,0 +1,68 @@
+// What the program sessions share: a fresh working directory per test, the
+// code page 850 bytes of expected report lines, and checks that explain a
+// failure with the screen or the differing report lines.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <termios.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "terminal_session.h"
+
+// A directory made with mkdtemp and removed with everything in it.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::string& path() const { return path_; }
+    // Names of the files in it, sorted.
+    std::vector<std::string> fileNames() const;
+
+private:
+    std::string path_;
+};
+
+// UTF-8 text as code page 850 bytes; throws on a character the code page lacks.
+std::string toCp850(std::string_view utf8);
+
+// The whole file as bytes; empty when it cannot be read.
+std::string readFile(const std::string& path);
+
+// Rows are compared without trailing blanks, so `text` may end in the blank
+// a prompt leaves before the input.
+
+// Row `row` reads `text`, waiting for it to appear.
+::testing::AssertionResult rowBecomes(TerminalSession& term, int row, std::string_view text);
+// Row `row` reads `text` and the cursor stands at (column, row): the program
+// has written everything up to the point where it waits for a key.
+::testing::AssertionResult waitsAt(TerminalSession& term, int row, std::string_view text,
+                                   int column);
+// Row `row` reads `text` and the cursor stands right behind it (behind its
+// trailing blanks too): the program waits for input typed there.
+::testing::AssertionResult waitsBehind(TerminalSession& term, int row, std::string_view text);
+
+// The report file holds `expectedUtf8` as code page 850 lines, each ended by
+// CR LF and nothing after the last. Line 2 holds the credits line: it must
+// start with two blanks and carry the same text as `bannerRow` (screen row 2,
+// whose text starts at column 4).
+::testing::AssertionResult reportMatches(const std::string& path,
+                                         const std::vector<std::string>& expectedUtf8,
+                                         const std::string& bannerRow);
+
+// The settings that matter to a terminal's user are the same.
+::testing::AssertionResult sameTermios(const termios& before, const termios& after);
+
+// Screen row 2 holds the credits line starting at column 4.
+::testing::AssertionResult bannerAtColumn4(const std::string& row2);
+
+// Texts both programs show.
+inline constexpr std::string_view retryMessage = "Fehlerhafte Eingabe! Bitte verbessern: ";
+inline constexpr std::string_view saveMenu = "   (1) Daten in Datei speichern ? (2) Weiter ? ";
+inline constexpr std::string_view repeatMenu = "   (1) Weitere Eingabe ? (2) Beenden ? ";
+inline constexpr std::string_view overwriteNote =
+    "   Ein vorhandener Dateiname wird ohne Nachfrage überschrieben !";

@@ -1,0 +1,31 @@
+#include "memory_console.h"
+
+#include <unistd.h>
+
+#include <stdexcept>
+
+MemoryConsole::MemoryConsole(int columns, int rows, unsigned char attribute) {
+    bindConsole(*this, columns, rows, attribute);
+}
+
+void MemoryConsole::type(std::string_view keys) {
+    for (unsigned char c : keys) keys_.push_back(Key{c, 0});
+}
+
+void MemoryConsole::press(unsigned char scanCode) { keys_.push_back(Key{0, scanCode}); }
+
+std::string MemoryConsole::row(int y) const { return console().screen.rowText(y - 1); }
+
+Key MemoryConsole::waitForKey(const Screen&) {
+    if (keys_.empty()) throw std::runtime_error("the program waits for a key the test did not type");
+    Key key = keys_.front();
+    keys_.pop_front();
+    return key;
+}
+
+void MemoryConsole::end(const Screen& screen, int exitCode) {
+    std::string dump;
+    for (int y = 0; y < screen.rows; ++y) dump += screen.rowText(y) + "\n";
+    (void)!::write(2, dump.data(), dump.size());
+    _exit(exitCode);
+}

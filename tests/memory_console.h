@@ -1,0 +1,32 @@
+// The console model without a terminal: keys come from a script, and the
+// screen stays in memory for the test to read.
+#pragma once
+
+#include <deque>
+#include <string>
+#include <string_view>
+
+#include "console.h"
+
+class MemoryConsole final : public ConsoleDevice {
+public:
+    explicit MemoryConsole(int columns = 80, int rows = 25, unsigned char attribute = 0x07);
+
+    // Each byte becomes the key of that character ("\r" is Enter).
+    void type(std::string_view keys);
+    // A key without a character, such as 0x4B for the cursor key left.
+    void press(unsigned char scanCode);
+
+    // A 1-based row as code page 850 bytes, trailing blanks removed.
+    std::string row(int y) const;
+    int bells = 0;
+
+    void bell() override { ++bells; }
+    Key waitForKey(const Screen& screen) override;
+    // A failure ends the (test child) process; the screen goes to standard
+    // error, where a death test reads it.
+    [[noreturn]] void end(const Screen& screen, int exitCode) override;
+
+private:
+    std::deque<Key> keys_;
+};
