@@ -2,6 +2,7 @@
 
 #include <errno.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <string>
@@ -19,7 +20,10 @@ ReportFile::ReportFile(std::string_view name) {
     struct flock lock {};
     lock.l_type = F_WRLCK;
     lock.l_whence = SEEK_SET;
-    if (fcntl(fd_, F_SETLK, &lock) != 0 || ftruncate(fd_, 0) != 0) ioCheck(errno);
+    if (fcntl(fd_, F_SETLK, &lock) != 0) ioCheck(errno);
+    // A device (a printer, /dev/null) has nothing to empty.
+    struct stat file {};
+    if (fstat(fd_, &file) == 0 && S_ISREG(file.st_mode) && ftruncate(fd_, 0) != 0) ioCheck(errno);
 }
 
 ReportFile::~ReportFile() {

@@ -1,1 +1,167 @@
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "cp850.h"
+#include "cycle.h"
+#include "memory_console.h"
+#include "temp_directory.h"
+
+namespace {
+
+// A program of the plainest kind: one screen, a counter for the passes, one
+// report line.
+struct ProbeProgram {
+    TempDirectory directory;
+    MemoryConsole device;
+    int passes = 0;
+    CalcCycle cycle;
+
+    ProbeProgram() {
+        cycle.pass = [this] {
+            clearScreen();
+            moveTo(4, 10);
+            writeText("pass " + std::to_string(++passes));
+            return true;
+        };
+        cycle.saveTitle = {"Probe"};
+        cycle.exampleName = "Probe1";
+        cycle.saveReport = [this](ReportFile& f) { reportLine(f, "  pass " + std::to_string(passes)); };
+    }
+
+    std::string reportOf(int pass) const {
+        return " \r\n  " + std::string(bannerLine()) + "\r\n  pass " + std::to_string(pass) + "\r\n";
+    }
+
+    void run(std::string_view typed) {
+        device.type(typed);
+        cycle.run();
+    }
+};
+
+TEST(CalcCycle, SaveMenuAnswer2SkipsTheDialog) {
+    ProbeProgram program;
+    program.run("\r2\r2\r");
+    EXPECT_EQ(program.directory.names(), "");
+    EXPECT_EQ(program.device.row(10), "   pass 1");
+    EXPECT_EQ(program.device.row(22), "   (1) Daten in Datei speichern ? (2) Weiter ? 2");
+    EXPECT_EQ(program.device.row(24), "   (1) Weitere Eingabe ? (2) Beenden ? 2");
+}
+
+TEST(CalcCycle, EveryOtherSaveAnswerOpensTheDialog) {
+    for (const char* answer : {"1\r", "x\r", "0\r", "3\r", "1.5\r", "\r5\r"}) {
+        ProbeProgram program;
+        program.run(std::string("\r") + answer + "bericht\r2\r");
+        EXPECT_EQ(program.directory.names(), "bericht.dat") << answer;
+    }
+}
+
+TEST(CalcCycle, TheDialogAsksForTheNameAndTheRepeatMenuStandsBelowIt) {
+    ProbeProgram program;
+    program.run("\r1\rbericht\r2\r");
+    EXPECT_EQ(program.device.row(2), "   " + std::string(bannerLine()));
+    EXPECT_EQ(program.device.row(4), "   Probe");
+    EXPECT_EQ(program.device.row(7), "   Ein vorhandener Dateiname wird ohne Nachfrage überschrieben !"_cp850);
+    EXPECT_EQ(program.device.row(9), "   Dateiname (z.B. Probe1) :bericht");
+    EXPECT_EQ(program.device.row(10), "");
+    EXPECT_EQ(program.device.row(24), "   (1) Weitere Eingabe ? (2) Beenden ? 2");
+    EXPECT_EQ(TempDirectory::contents("bericht.dat"), program.reportOf(1));
+}
+
+TEST(CalcCycle, RepeatAnswer1StartsAgainAndAnyOtherEnds) {
+    ProbeProgram program;
+    program.run("\r2\r1\r\r2\r1.0\r\r2\r+1\r\r2\r1e0\r\r2\r2\r");
+    EXPECT_EQ(program.passes, 5);
+    for (const char* answer : {"0", "x", "9", "1.5"}) {
+        ProbeProgram program;
+        program.run(std::string("\r2\r") + answer + "\r");
+        EXPECT_EQ(program.passes, 1) << answer;
+    }
+}
+
+TEST(CalcCycle, ARejectedPassStartsAgainWithoutMenus) {
+    ProbeProgram program;
+    program.cycle.pass = [&program] { return ++program.passes > 2; };
+    program.run("\r2\r2\r");
+    EXPECT_EQ(program.passes, 3);
+}
+
+TEST(CalcCycle, TheNameGetsDatAndIsCutTo12Bytes) {
+    struct Case { const char* typed; const char* file; };
+    for (Case c : {Case{"bericht", "bericht.dat"}, Case{"abcdefgh", "abcdefgh.dat"},
+                   Case{"abcdefghi", "abcdefghi.da"}, Case{"abcdefghijkl", "abcdefghijkl"},
+                   Case{"abcdefghijklmno", "abcdefghijkl"}, Case{"", ".dat"},
+                   Case{"Pr\x81" "fung", "Prüfung.dat"}}) {
+        ProbeProgram program;
+        program.run(std::string("\r1\r") + c.typed + "\r2\r");
+        EXPECT_EQ(program.directory.names(), c.file) << c.typed;
+    }
+}
+
+TEST(CalcCycle, SavingTwiceUnderOneNameKeepsOnlyTheSecondReport) {
+    ProbeProgram program;
+    program.cycle.saveReport = [&program](ReportFile& f) {
+        for (int i = program.passes; i < 3; ++i) reportLine(f, "  pass " + std::to_string(program.passes));
+    };
+    program.run("\r1\rsame\r1\r\r1\rsame\r2\r");
+    EXPECT_EQ(TempDirectory::contents("same.dat"), " \r\n  " + std::string(bannerLine()) + "\r\n  pass 2\r\n");
+}
+
+TEST(Banner, IsOneLineOfAtMost70Characters) {
+    EXPECT_LE(bannerLine().size(), 70u);
+    EXPECT_EQ(bannerLine().find_first_of("\r\n"), std::string_view::npos);
+}
+
+TEST(CalcCycle, AReportThatCannotBeCreatedEndsWithTheIOErrorLines) {
+    ProbeProgram program;
+    EXPECT_EXIT(program.run("\r1\rno/such\r"), testing::ExitedWithCode(4),
+                "Dateiname \\(z\\.B\\. Probe1\\) :no/such\n"
+                "I/O error: status = 2  API code = 2\nRunError #2 at [0-9A-F]{8}\n");
+}
+
+TEST(CalcCycle, AReportLockedByAnotherProgramIsNotTouched) {
+    ProbeProgram program;
+    {
+        std::ofstream other("busy.dat");
+        other << "theirs";
+    }
+    int fd = ::open("busy.dat", O_RDWR);
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    ASSERT_EQ(fcntl(fd, F_SETLK, &lock), 0);
+    // The lock belongs to this process; the program runs in a child.
+    EXPECT_EXIT(program.run("\r1\rbusy\r"), testing::ExitedWithCode(4),
+                "I/O error: status = (11|13)  API code = (11|13)");
+    EXPECT_EQ(TempDirectory::contents("busy.dat"), "theirs");
+    ::close(fd);
+}
+
+TEST(CalcCycle, AWriteCutShortIsRunError305AndKeepsWhatWasWritten) {
+    ProbeProgram program;
+    EXPECT_EXIT(
+        {
+            // A file size limit of 10 bytes stands in for a full disk.
+            signal(SIGXFSZ, SIG_IGN);
+            rlimit limit;
+            limit.rlim_cur = limit.rlim_max = 10;
+            setrlimit(RLIMIT_FSIZE, &limit);
+            program.run("\r1\rfull\r");
+        },
+        // The limit also cuts the screen dump (standard error goes to a file
+        // here), so only the exit code tells; the test below reads the line.
+        testing::ExitedWithCode(4), "");
+    EXPECT_EQ(TempDirectory::contents("full.dat"), program.reportOf(1).substr(0, 10));
+}
+
+TEST(CalcCycle, AFullDeviceIsRunError305) {
+    ProbeProgram program;
+    std::filesystem::create_symlink("/dev/full", "full.dat");
+    EXPECT_EXIT(program.run("\r1\rfull\r"), testing::ExitedWithCode(4), "RunError #305 at [0-9A-F]{8}");
+}
+
+}  // namespace

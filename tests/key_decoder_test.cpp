@@ -112,19 +112,21 @@ TEST(KeyDecoderTest, EachSequenceIsItsKeyAndLeavesTheNextByte) {
     }
 }
 
-TEST(KeyDecoderTest, EveryStartOfASequenceWaitsForMoreUntilFinal) {
-    for (const auto& [bytes, scan] : keySequences) {
-        for (std::size_t n = 1; n < bytes.size(); ++n) {
-            const auto prefix = bytes.substr(0, n);
-            SCOPED_TRACE(show(prefix));
-            EXPECT_EQ(decodeKey(prefix, false).status, DecodedKey::incomplete);
-            // Settled: a lone Esc is the Esc key, a broken-off sequence goes whole.
-            if (n == 1)
-                expectCharacter(decodeKey(prefix, true), 0x1B, 1);
-            else
-                expectDropped(decodeKey(prefix, true), n);
-        }
+void expectEveryStartToWaitUntilFinal(std::string_view bytes) {
+    for (std::size_t n = 1; n < bytes.size(); ++n) {
+        const auto prefix = bytes.substr(0, n);
+        SCOPED_TRACE(show(prefix));
+        EXPECT_EQ(decodeKey(prefix, false).status, DecodedKey::incomplete);
+        // Settled: a lone Esc is the Esc key, a broken-off sequence goes whole.
+        if (n == 1)
+            expectCharacter(decodeKey(prefix, true), 0x1B, 1);
+        else
+            expectDropped(decodeKey(prefix, true), n);
     }
+}
+
+TEST(KeyDecoderTest, EveryStartOfASequenceWaitsForMoreUntilFinal) {
+    for (const auto& [bytes, scan] : keySequences) expectEveryStartToWaitUntilFinal(bytes);
 }
 
 TEST(KeyDecoderTest, EmptyInputWaitsForMore) {
@@ -246,7 +248,8 @@ TEST(KeyDecoderTest, UnknownSequencesAreDroppedWhole) {
              "\x1b[99z"sv, "\x1b[9~"sv, "\x1b[16~"sv, "\x1b[22~"sv, "\x1b[25~"sv,
              "\x1b[E"sv, "\x1bOE"sv,                   // keypad 5
              "\x1b[27;5;13~"sv,                        // xterm modifyOtherKeys
-             "\x1b[3:2~"sv, "\x1b[5;99~"sv, "\x1b[2;5C"sv,
+             "\x1b[3:2~"sv, "\x1b[5;99~"sv, "\x1b[2;5C"sv, "\x1b[5;5^"sv, "\x1b[3;5;1~"sv,
+             "\x1b[4294967297~"sv,                     // 1 if the number wrapped
              "\x1b[ q"sv, "\x1b[1 ~"sv,                // intermediate bytes
              "\x1bOz"sv, "\x1bO~"sv, "\x1b[~"sv,
          }) {
@@ -254,6 +257,7 @@ TEST(KeyDecoderTest, UnknownSequencesAreDroppedWhole) {
         expectDropped(decodeKey(bytes, false), bytes.size());
         expectDropped(decodeKey(bytes, true), bytes.size());
         expectDropped(decodeKey(std::string(bytes) + "a", false), bytes.size());
+        expectEveryStartToWaitUntilFinal(bytes);
     }
 }
 
@@ -268,11 +272,15 @@ TEST(KeyDecoderTest, SequenceBrokenOffByAForeignByteIsDroppedUpToIt) {
 }
 
 TEST(KeyDecoderTest, EndlessParameterRunIsDroppedInsteadOfAwaited) {
-    const std::string endless = "\x1b[" + std::string(100, '1');
-    const DecodedKey decoded = decodeKey(endless, false);
-    EXPECT_EQ(decoded.status, DecodedKey::dropped);
-    EXPECT_GT(decoded.length, 2u);
-    EXPECT_LE(decoded.length, 32u);
+    // However the reader's buffer grows, from 32 bytes on it is dropped.
+    for (std::size_t size = 32; size <= 100; ++size) {
+        const std::string endless = "\x1b[" + std::string(size - 2, '1');
+        SCOPED_TRACE(size);
+        const DecodedKey decoded = decodeKey(endless, false);
+        EXPECT_EQ(decoded.status, DecodedKey::dropped);
+        EXPECT_GT(decoded.length, 2u);
+        EXPECT_LE(decoded.length, 32u);
+    }
 
     // A long but sane sequence still decodes.
     const std::string padded = "\x1b[" + std::string(20, '0') + "5~";

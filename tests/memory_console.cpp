@@ -12,7 +12,9 @@ void MemoryConsole::type(std::string_view keys) {
     for (unsigned char c : keys) keys_.push_back(Key{c, 0});
 }
 
-void MemoryConsole::press(unsigned char scanCode) { keys_.push_back(Key{0, scanCode}); }
+void MemoryConsole::press(unsigned char scanCode, unsigned char character) {
+    keys_.push_back(Key{character, scanCode});
+}
 
 std::string MemoryConsole::row(int y) const { return console().screen.rowText(y - 1); }
 

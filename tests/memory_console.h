@@ -14,8 +14,9 @@ public:
 
     // Each byte becomes the key of that character ("\r" is Enter).
     void type(std::string_view keys);
-    // A key without a character, such as 0x4B for the cursor key left.
-    void press(unsigned char scanCode);
+    // A key without a character, such as 0x4B for the cursor key left; the
+    // character byte is 0, or 0xE0 for the separate cursor block.
+    void press(unsigned char scanCode, unsigned char character = 0);
 
     // A 1-based row as code page 850 bytes, trailing blanks removed.
     std::string row(int y) const;

@@ -85,7 +85,7 @@ unsigned char sequenceScan(char introducer, std::string_view parameters, char fi
             ++count;
         } else if (c >= '0' && c <= '9') {
             int& n = numbers[count - 1];
-            n = n < 10000 ? n * 10 + (c - '0') : n;  // stays unknown, never overflows
+            n = n < 10000 ? n * 10 + (c - '0') : n;  // no key number is this large; stop before overflow
         } else {
             return 0;
         }
@@ -121,8 +121,8 @@ unsigned char sequenceScan(char introducer, std::string_view parameters, char fi
     if (modifier == 0) modifier = noModifier;
     if (scan == 0 || modifier > highestModifier) return 0;
 
-    // Shift, Alt and Ctrl with keys that have no Ctrl code of their own
-    // arrive as the plain key.
+    // Ctrl picks the key's Ctrl scan code where the PC keyboard has one;
+    // Shift and Alt, and Ctrl on any other key, leave the plain key.
     if ((modifier - 1) & 4)
         for (const auto& key : ctrlKeys)
             if (key.plain == scan) return key.withCtrl;
@@ -150,7 +150,7 @@ DecodedKey decodeEscape(std::string_view bytes, bool final) {
     const std::size_t parametersEnd = i;
     // rxvt ends its Shift forms (ESC [ 3 $) with '$', elsewhere an
     // intermediate byte; read as one, it would swallow the next key.
-    const bool rxvtShift = introducer == '[' && i < limit && bytes[i] == '$';
+    const bool rxvtShift = i < limit && bytes[i] == '$';
     while (!rxvtShift && i < limit && inRange(bytes[i], 0x20, 0x2F)) ++i;
     if (i == longestSequence) return drop(i);
     if (i == bytes.size()) return final ? drop(i) : waitForMore();
@@ -176,11 +176,14 @@ DecodedKey decodeUtf8(std::string_view bytes, bool final) {
     std::size_t length;
     char32_t c;
     if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2, c = lead & 0x1F;
+        length = 2;
+        c = lead & 0x1F;
     } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3, c = lead & 0x0F;
+        length = 3;
+        c = lead & 0x0F;
     } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4, c = lead & 0x07;
+        length = 4;
+        c = lead & 0x07;
     } else {
         return drop(1);  // a stray continuation byte, or a lead byte UTF-8 never uses
     }
@@ -196,7 +199,8 @@ DecodedKey decodeUtf8(std::string_view bytes, bool final) {
         if (i == bytes.size()) return final ? drop(i) : waitForMore();
         if (!inRange(bytes[i], low, high)) return drop(i);  // the bad byte starts anew
         c = (c << 6) | (static_cast<unsigned char>(bytes[i]) & 0x3F);
-        low = 0x80, high = 0xBF;
+        low = 0x80;
+        high = 0xBF;
     }
     const int cp850Byte = cp850::byteOf(c);
     if (cp850Byte < 0) return drop(length);  // typeable, but code page 850 has no place for it

@@ -117,7 +117,7 @@ TEST_F(RectsecSession, WorkedExampleWithRetriedInputIsShownAndSaved) {
 
     term.type("2\r");
     EXPECT_EQ(term.waitForExit(), 0) << term.screenDump();
-    ASSERT_TRUE(term.termiosAfter());
+    ASSERT_TRUE(term.termiosAfter()) << "the program did not end by itself";
     EXPECT_TRUE(sameTermios(before, *term.termiosAfter()));
 }
 
@@ -171,7 +171,7 @@ TEST_F(RectsecSession, SecondPassAfterSkippedSaveIsStoredUnderTwelveByteName) {
 
     term.type("2\r");
     EXPECT_EQ(term.waitForExit(), 0) << term.screenDump();
-    ASSERT_TRUE(term.termiosAfter());
+    ASSERT_TRUE(term.termiosAfter()) << "the program did not end by itself";
     EXPECT_TRUE(sameTermios(term.termiosBefore(), *term.termiosAfter()));
 }
 
@@ -183,7 +183,7 @@ TEST_F(RectsecSession, CtrlCAtAPromptEndsWithRunError306AndRestoresTheTerminal) 
     EXPECT_EQ(term.waitForExit(), 4) << term.screenDump();
     const std::regex runError(R"(   Breite     \[cm\] b= RunError #306 at [0-9A-F]{8})");
     EXPECT_TRUE(std::regex_match(term.row(9), runError)) << term.screenDump();
-    ASSERT_TRUE(term.termiosAfter());
+    ASSERT_TRUE(term.termiosAfter()) << "the program did not end by itself";
     EXPECT_TRUE(sameTermios(term.termiosBefore(), *term.termiosAfter()));
     EXPECT_EQ(dir.fileNames(), std::vector<std::string>{});
 }

@@ -170,12 +170,13 @@ void TerminalSession::reap(bool block) {
         status_ = status;
         pump(milliseconds{0});  // the last output is already in the pty
         termios after{};
-        if (tcgetattr(master_, &after) == 0) after_ = after;
+        if (!killed_ && tcgetattr(master_, &after) == 0) after_ = after;
     }
 }
 
 void TerminalSession::kill() {
     if (pid_ > 0 && !status_) {
+        killed_ = true;
         ::kill(pid_, SIGKILL);
         reap(true);
     }

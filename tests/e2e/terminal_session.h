@@ -67,7 +67,8 @@ public:
     bool running() const { return pid_ > 0 && !status_; }
 
     // The pty's settings right before the program started and right after it
-    // ended (read on the master side). `termiosAfter` is set by waitForExit.
+    // ended (read on the master side). `termiosAfter` is set once the program
+    // has ended by itself; it stays empty when it had to be killed.
     const termios& termiosBefore() const { return before_; }
     const std::optional<termios>& termiosAfter() const { return after_; }
     // The pty's settings now.
@@ -84,6 +85,7 @@ private:
     int slave_ = -1;  // held open so the pty settings outlive the program
     pid_t pid_ = -1;
     std::optional<int> status_;  // raw waitpid status once reaped
+    bool killed_ = false;
     termios before_{};
     std::optional<termios> after_;
     VTerm* vt_ = nullptr;
