@@ -65,11 +65,11 @@ const std::vector<std::string> reportH20B10 = {
     " ",
     "  Berechnete Werte: ",
     " ",
-    "  A             =  200.000 cm²",
-    "  G             =  120.000 N/m",
-    "  Wy            =  666.667 cm³",
+    "  A             = 200.000 cm²",
+    "  G             = 120.000 N/m",
+    "  Wy            = 666.667 cm³",
     "  Iy            = 6666.667 cm^4",
-    "  Wz            =  333.333 cm³",
+    "  Wz            = 333.333 cm³",
     "  Iz            = 1666.667 cm^4",
     "  iz            =   2.890 cm",
     "  iy            =   5.780 cm",
@@ -98,12 +98,12 @@ TEST_F(RectsecSession, WorkedExampleWithRetriedInputIsShownAndSaved) {
     ASSERT_TRUE(waitsBehind(term, 11, std::string(retryMessage) + "6,0"));
     term.type("\r");
 
-    ASSERT_TRUE(waitsAt(term, 19, "   iy =   5.780 cm", 22));
-    EXPECT_EQ(term.row(12), "   A  =  200.000 cm²");
-    EXPECT_EQ(term.row(13), "   G  =  120.000 N/m");
-    EXPECT_EQ(term.row(14), "   Wy =  666.667 cm³");
+    ASSERT_TRUE(waitsBehind(term, 19, "   iy =   5.780 cm"));
+    EXPECT_EQ(term.row(12), "   A  = 200.000 cm²");
+    EXPECT_EQ(term.row(13), "   G  = 120.000 N/m");
+    EXPECT_EQ(term.row(14), "   Wy = 666.667 cm³");
     EXPECT_EQ(term.row(15), "   Iy = 6666.667 cm^4");
-    EXPECT_EQ(term.row(16), "   Wz =  333.333 cm³");
+    EXPECT_EQ(term.row(16), "   Wz = 333.333 cm³");
     EXPECT_EQ(term.row(17), "   Iz = 1666.667 cm^4");
     EXPECT_EQ(term.row(18), "   iz =   2.890 cm");
 
@@ -127,7 +127,7 @@ TEST_F(RectsecSession, WorkedExampleWithRetriedInputIsShownAndSaved) {
 TEST_F(RectsecSession, SecondPassAfterSkippedSaveIsStoredUnderTwelveByteName) {
     const std::string banner = term.row(2);
     ASSERT_NO_FATAL_FAILURE(enterSection("20", "10", "6"));
-    ASSERT_TRUE(waitsAt(term, 19, "   iy =   5.780 cm", 22));
+    ASSERT_TRUE(waitsBehind(term, 19, "   iy =   5.780 cm"));
     term.type("\r");
     ASSERT_TRUE(waitsBehind(term, 22, saveMenu));
     term.type("2\r");
@@ -140,12 +140,12 @@ TEST_F(RectsecSession, SecondPassAfterSkippedSaveIsStoredUnderTwelveByteName) {
     for (int r : {9, 10, 12, 19, 22, 24}) EXPECT_EQ(term.row(r), "") << "row " << r << " was not cleared";
 
     ASSERT_NO_FATAL_FAILURE(enterSection("10", "20", "5"));
-    ASSERT_TRUE(waitsAt(term, 19, "   iy =   2.890 cm", 22));
-    EXPECT_EQ(term.row(12), "   A  =  200.000 cm²");
-    EXPECT_EQ(term.row(13), "   G  =  100.000 N/m");
-    EXPECT_EQ(term.row(14), "   Wy =  333.333 cm³");
+    ASSERT_TRUE(waitsBehind(term, 19, "   iy =   2.890 cm"));
+    EXPECT_EQ(term.row(12), "   A  = 200.000 cm²");
+    EXPECT_EQ(term.row(13), "   G  = 100.000 N/m");
+    EXPECT_EQ(term.row(14), "   Wy = 333.333 cm³");
     EXPECT_EQ(term.row(15), "   Iy = 1666.667 cm^4");
-    EXPECT_EQ(term.row(16), "   Wz =  666.667 cm³");
+    EXPECT_EQ(term.row(16), "   Wz = 666.667 cm³");
     EXPECT_EQ(term.row(17), "   Iz = 6666.667 cm^4");
     EXPECT_EQ(term.row(18), "   iz =   5.780 cm");
 
@@ -160,10 +160,10 @@ TEST_F(RectsecSession, SecondPassAfterSkippedSaveIsStoredUnderTwelveByteName) {
     report[7] = "  Höhe         h= 10.00 cm";
     report[8] = "  Breite       b= 20.00 cm";
     report[9] = "  Gamma         =  5.00 kN/m³";
-    report[16] = "  G             =  100.000 N/m";
-    report[17] = "  Wy            =  333.333 cm³";
+    report[16] = "  G             = 100.000 N/m";
+    report[17] = "  Wy            = 333.333 cm³";
     report[18] = "  Iy            = 1666.667 cm^4";
-    report[19] = "  Wz            =  666.667 cm³";
+    report[19] = "  Wz            = 666.667 cm³";
     report[20] = "  Iz            = 6666.667 cm^4";
     report[21] = "  iz            =   5.780 cm";
     report[22] = "  iy            =   2.890 cm";

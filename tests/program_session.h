@@ -1,0 +1,34 @@
+// A program's routine run against the in-memory screen, with typed lines,
+// in a fresh directory for its reports.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "cp850.h"
+#include "cycle.h"
+#include "linux/faults.h"
+#include "memory_console.h"
+#include "temp_directory.h"
+
+struct ProgramSession {
+    TempDirectory directory;
+    MemoryConsole device;
+
+    void run(void (*routine)(), std::string_view typed) {
+        device.type(typed);
+        routine();
+    }
+    std::string row(int y) const { return device.row(y); }
+    std::string report(const std::string& name) const { return TempDirectory::contents(name); }
+
+    // The two lines every report begins with.
+    static std::string reportHead() { return " \r\n  " + std::string(bannerLine()) + "\r\n"; }
+};
+
+// The report lines joined with CR LF after each, as the file holds them.
+inline std::string reportLines(std::initializer_list<std::string_view> lines) {
+    std::string all;
+    for (auto line : lines) all += std::string(line) + "\r\n";
+    return all;
+}
