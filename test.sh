@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Builds the suite and runs every test: bash test.sh
+set -euo pipefail
+top=$(cd "$(dirname "$0")" && pwd)
+source "$top/scripts/ensure-packages.sh"
+
+ensure_packages "${build_packages[@]}" "${test_packages[@]}"
+cmake -S "$top" -B "$top/build/test"
+cmake --build "$top/build/test" -j "$(nproc)"
+ctest --test-dir "$top/build/test" --output-on-failure -j "$(nproc)"
