@@ -10,8 +10,6 @@
 #include <string_view>
 #include <vector>
 
-#include "linux/key_decoder.h"
-
 struct Cell {
     unsigned char character = ' ';
     unsigned char attribute = 0x07;
@@ -36,6 +34,13 @@ struct Screen {
     int cursorColumn = 0;  // 0-based cell of the cursor
     int cursorRow = 0;
     unsigned char textAttr;  // bits 0-3 foreground, 4-6 background, 7 blink
+};
+
+// A key of the PC keyboard: its code page 850 character byte, or for a key
+// without a character (cursor and function keys) 0 and its scan code.
+struct Key {
+    unsigned char character = 0;
+    unsigned char scan = 0;
 };
 
 // Where the screen is shown and the keys come from.

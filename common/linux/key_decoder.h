@@ -5,10 +5,7 @@
 #include <cstddef>
 #include <string_view>
 
-struct Key {
-    unsigned char character = 0;
-    unsigned char scan = 0;
-};
+#include "console.h"
 
 struct DecodedKey {
     enum Status {

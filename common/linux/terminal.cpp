@@ -10,6 +10,7 @@
 #include "cp850.h"
 #include "failure.h"
 #include "faults.h"
+#include "key_decoder.h"
 
 namespace {
 
