@@ -10,34 +10,25 @@ std::string_view bannerLine() {
     return "Holzbau-Statik: Nadelholz nach zulässigen Spannungen"_cp850;
 }
 
-void CalcCycle::run() {
-    if (introduction) introduction();
-    for (;;) {
-        if (pass()) {
-            if (waitAfterResults) waitForEnter();
-            if (askMenu(saveRow, "(1) Daten in Datei speichern ? (2) Weiter ? ") != 2) saveDialog();
-            if (askMenu(repeatRow, "(1) Weitere Eingabe ? (2) Beenden ? ") != 1) return;
-        }
-    }
-}
+namespace {
 
 // The answer is compared exactly after it is stored: "1", "1.0" and "1e0"
 // are 1, "1.5" is neither 1 nor 2.
-long double CalcCycle::askMenu(int row, std::string_view question) {
+long double askMenu(int row, std::string_view question, Real48& answer) {
     moveTo(4, row);
     writeText(question);
     readChoice(answer);
     return answer;
 }
 
-void CalcCycle::saveDialog() {
+void saveDialog(const CalcCycle& cycle) {
     clearScreen();
-    showHead(saveTitle);
+    showHead(cycle.saveTitle);
     moveTo(4, 7);
     writeText("Ein vorhandener Dateiname wird ohne Nachfrage überschrieben !"_cp850);
     moveTo(4, 9);
     writeText("Dateiname (z.B. ");
-    writeText(exampleName);
+    writeText(cycle.exampleName);
     writeText(") :");
     std::string name;
     readFileName(name);
@@ -46,8 +37,21 @@ void CalcCycle::saveDialog() {
     ReportFile file(name);
     reportLine(file, " ");
     reportLine(file, "  " + std::string(bannerLine()));
-    saveReport(file);
+    cycle.saveReport(file);
     file.close();
+}
+
+}  // namespace
+
+void CalcCycle::run() const {
+    Real48 answer;  // one variable for both menus
+    if (introduction) introduction();
+    for (;;) {
+        if (!pass()) continue;  // rejected: back to the restart point
+        if (waitAfterResults) waitForEnter();
+        if (askMenu(saveRow, "(1) Daten in Datei speichern ? (2) Weiter ? ", answer) != 2) saveDialog(*this);
+        if (askMenu(repeatRow, "(1) Weitere Eingabe ? (2) Beenden ? ", answer) != 1) return;
+    }
 }
 
 void showHead(const std::vector<std::string_view>& title) {

@@ -17,28 +17,22 @@ std::string_view bannerLine();
 
 struct CalcCycle {
     // Screens shown once before the restart point (a sketch, notes); may be empty.
-    std::function<void()> introduction;
+    std::function<void()> introduction{};
     // From the restart point on: the input screen, the computation and the
     // result lines. Returns false when the computation rejected the input;
     // the cycle then starts again at the restart point.
-    std::function<bool()> pass;
+    std::function<bool()> pass{};
     bool waitAfterResults = true;
     int saveRow = 22;
     int repeatRow = 24;
     // The save dialog: its title lines from row 4 and the example name of its prompt.
-    std::vector<std::string_view> saveTitle;
-    std::string_view exampleName;
+    std::vector<std::string_view> saveTitle{};
+    std::string_view exampleName{};
     // The program's own report lines, from line 3 on.
-    std::function<void(ReportFile&)> saveReport;
+    std::function<void(ReportFile&)> saveReport{};
 
     // Runs passes until the repeat menu gets any answer but 1.
-    void run();
-
-private:
-    long double askMenu(int row, std::string_view question);
-    void saveDialog();
-
-    Real48 answer;
+    void run() const;
 };
 
 // Screen rows shared by the programs.

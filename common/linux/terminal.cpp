@@ -152,7 +152,7 @@ Key Terminal::waitForKey(const Screen& screen) {
                 continue;
             }
         }
-        if (moreMayFollow) waitForInput(-1);
+        if (moreMayFollow && !waitForInput(-1)) continue;
         char bytes[256];
         ssize_t n = ::read(input_, bytes, sizeof bytes);
         if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;

@@ -78,15 +78,15 @@ void saveReport(ReportFile& f, const RectangularSection& s) {
 
 void rectsec() {
     RectangularSection s;
-    CalcCycle cycle;
-    cycle.pass = [&] {
-        readInput(s);
-        compute(s);
-        showResults(s);
-        return true;
-    };
-    cycle.saveTitle = {title};
-    cycle.exampleName = "TEIL1";
-    cycle.saveReport = [&](ReportFile& f) { saveReport(f, s); };
-    cycle.run();
+    CalcCycle{
+        .pass = [&] {
+            readInput(s);
+            compute(s);
+            showResults(s);
+            return true;
+        },
+        .saveTitle = {title},
+        .exampleName = "TEIL1",
+        .saveReport = [&](ReportFile& f) { saveReport(f, s); },
+    }.run();
 }

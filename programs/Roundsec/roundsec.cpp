@@ -74,15 +74,15 @@ void saveReport(ReportFile& f, const RoundSection& s) {
 
 void roundsec() {
     RoundSection s;
-    CalcCycle cycle;
-    cycle.pass = [&] {
-        readInput(s);
-        compute(s);
-        showResults(s);
-        return true;
-    };
-    cycle.saveTitle = {title};
-    cycle.exampleName = "TEIL2";
-    cycle.saveReport = [&](ReportFile& f) { saveReport(f, s); };
-    cycle.run();
+    CalcCycle{
+        .pass = [&] {
+            readInput(s);
+            compute(s);
+            showResults(s);
+            return true;
+        },
+        .saveTitle = {title},
+        .exampleName = "TEIL2",
+        .saveReport = [&](ReportFile& f) { saveReport(f, s); },
+    }.run();
 }
