@@ -1,1 +1,504 @@
+// Run-time failures: the run error line and exit code of every fault and
+// ending signal, where the line lands on the screen, and the terminal left as
+// it was found. Everything that ends the process runs in a child.
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cfloat>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <regex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "entry.h"
+#include "failure.h"
+#include "linux/faults.h"
+#include "linux/terminal.h"
+#include "memory_console.h"
+#include "numbers.h"
+
+extern "C" char __executable_start[];
+
+namespace {
+
+// Results go here so the compiler must compute them.
+volatile long double extendedSink;
+volatile double doubleSink;
+volatile int intSink;
+volatile bool keepRecursing = true;
+
+std::string runErrorLine(int number) {
+    return "RunError #" + std::to_string(number) + " at [0-9A-F]{8}\n";
+}
+
+// Each frame stays in use after the call, so the recursion cannot become a loop.
+int recurse(int depth) {
+    volatile char frame[512];
+    frame[0] = static_cast<char>(depth);
+    if (!keepRecursing) return 0;
+    return recurse(depth + 1) + frame[0];
+}
+
+struct Fault {
+    const char* what;
+    void (*trigger)();
+    int number;
+};
+
+const Fault faults[] = {
+    {"extended division by zero", [] { volatile long double a = 1, b = 0; extendedSink = a / b; }, 200},
+    {"extended 0/0", [] { volatile long double a = 0, b = 0; extendedSink = a / b; }, 207},
+    {"extended overflow", [] { volatile long double a = LDBL_MAX; extendedSink = a * 2; }, 205},
+    {"Real48 beyond the double range", [] { volatile long double a = 1e400L; extendedSink = Real48(a); }, 205},
+    {"Real48 beyond the negative double range",
+     [] { volatile long double a = -1e400L; extendedSink = Real48(a); }, 205},
+    {"double division by zero", [] { volatile double a = 1, b = 0; doubleSink = a / b; }, 200},
+    {"double 0/0", [] { volatile double a = 0, b = 0; doubleSink = a / b; }, 207},
+    {"double overflow", [] { volatile double a = DBL_MAX; doubleSink = a * 2; }, 205},
+    {"integer division by zero", [] { volatile int a = 1, b = 0; intSink = a / b; }, 200},
+    {"write through a null pointer", [] { volatile int* volatile p = nullptr; *p = 1; }, 216},
+    {"endless recursion", [] { intSink = recurse(0); }, 202},
+    {"breakpoint trap", [] { asm volatile("int3"); }, 305},
+    {"square root of -1", [] { volatile long double a = -1; extendedSink = squareRoot(a); }, 215},
+    {"square root of -inf",
+     [] {
+         volatile long double a = -std::numeric_limits<long double>::infinity();
+         extendedSink = squareRoot(a);
+     },
+     215},
+    {"square root of NaN",
+     [] {
+         volatile long double a = std::numeric_limits<long double>::quiet_NaN();
+         extendedSink = squareRoot(a);
+     },
+     215},
+};
+
+TEST(FaultDeathTest, EachFaultEndsWithItsRunErrorAndExitCode4) {
+    for (const Fault& fault : faults) {
+        EXPECT_EXIT(
+            {
+                MemoryConsole device;
+                installFaultHandlers();
+                fault.trigger();
+            },
+            testing::ExitedWithCode(4), "^" + runErrorLine(fault.number))
+            << fault.what;
+    }
+}
+
+// With the traps on, nothing that only rounds, underflows or lies at the
+// edge of the integer range may fault. Exit code 1 shows the case that gave
+// a wrong result.
+void truncateAndRoundWithTrapsOn() {
+    MemoryConsole device;
+    installFaultHandlers();
+    constexpr long double inf = std::numeric_limits<long double>::infinity();
+    struct Truncated {
+        long double x;
+        std::int32_t expected;
+    };
+    for (Truncated c : {Truncated{inf, INT32_MIN}, Truncated{-inf, INT32_MIN},
+                        Truncated{std::numeric_limits<long double>::quiet_NaN(), INT32_MIN},
+                        Truncated{1e300L, INT32_MIN}, Truncated{-1e300L, INT32_MIN}, Truncated{LDBL_MAX, INT32_MIN},
+                        Truncated{2147483648.0L, INT32_MIN}, Truncated{-2147483649.0L, INT32_MIN},
+                        Truncated{2147483647.75L, INT32_MAX}, Truncated{-2147483648.75L, INT32_MIN},
+                        Truncated{-7.9L, -7}}) {
+        volatile long double x = c.x;
+        if (truncToInt(x) != c.expected) {
+            writeText("truncToInt(" + formatNumber(c.x, 0, -1) + ") = " + std::to_string(truncToInt(x)));
+            endProgram(1);
+        }
+    }
+    volatile long double tiny = 1e-400L;
+    volatile long double third = 1.0L / 3;
+    volatile long double largestDouble = DBL_MAX;
+    if (static_cast<long double>(Real48(tiny)) != 0) endProgram(2);
+    extendedSink = Real48(third);
+    extendedSink = Real48(largestDouble);
+    extendedSink = tiny * tiny;
+    writeText("fertig");
+    endProgram(0);
+}
+
+TEST(FaultDeathTest, TruncToIntAndRoundingNeverFaultWithTrapsOn) {
+    EXPECT_EXIT(truncateAndRoundWithTrapsOn(), testing::ExitedWithCode(0), "^fertig\n");
+    EXPECT_EQ(squareRoot(4), 2);
+    EXPECT_EQ(squareRoot(0), 0);
+}
+
+TEST(RunErrorDeathTest, NamesTheLocationAsAnOffsetIntoTheProgramImage) {
+    EXPECT_EXIT(
+        {
+            MemoryConsole device;
+            runErrorAt(77, __executable_start + 0x1234ABC);
+        },
+        testing::ExitedWithCode(4), "^RunError #77 at 01234ABC\n");
+}
+
+// The line starts at the cursor; its CR LF moves on to the next row, so on
+// the bottom row the screen scrolls up.
+TEST(RunErrorDeathTest, WritesTheLineAtTheCursor) {
+    struct Placement {
+        int row;
+        const char* dump;
+    };
+    for (Placement c : {Placement{5, "^\n\n\nKopf\n {9}RunError #123 at [0-9A-F]{8}\n\n"},
+                        Placement{25, "\nKopf\n {9}RunError #123 at [0-9A-F]{8}\n\n$"}}) {
+        EXPECT_EXIT(
+            {
+                MemoryConsole device;
+                moveTo(1, c.row - 1);
+                writeText("Kopf");
+                moveTo(10, c.row);
+                runError(123);
+            },
+            testing::ExitedWithCode(4), c.dump)
+            << "row " << c.row;
+    }
+}
+
+TEST(IOCheckDeathTest, AFailedOperationGivesTheStatusLineThenTheRunError) {
+    EXPECT_EXIT(
+        {
+            MemoryConsole device;
+            writeText("Datei: x");
+            newLine();
+            ioCheck(13);
+        },
+        testing::ExitedWithCode(4), "^Datei: x\nI/O error: status = 13  API code = 13\n" + runErrorLine(13));
+}
+
+TEST(IOCheckDeathTest, StatusZeroGoesOnAndTheNormalEndIsExitCode0) {
+    EXPECT_EXIT(
+        {
+            MemoryConsole device;
+            ioCheck(0);
+            writeText("weiter");
+            endProgram(0);
+        },
+        testing::ExitedWithCode(0), "^weiter\n\n");
+}
+
+// ---- Programs on a pseudo terminal or on pipes ----------------------------
+
+constexpr int screenColumns = 80, screenRows = 25;
+
+// What a program drew on the terminal: its cursor moves and characters
+// replayed on a grid; colours are ignored.
+class DrawnScreen {
+public:
+    void feed(std::string_view bytes) {
+        for (char c : bytes) {
+            auto b = static_cast<unsigned char>(c);
+            if (!escape_.empty()) {
+                escape_ += c;
+                if (escape_.size() > 2 && b >= 0x40 && b <= 0x7E) finishEscape();
+            } else if (b == 0x1B) {
+                escape_ = c;
+            } else if (b == '\r') {
+                column_ = 0;
+            } else if (b == '\n') {
+                if (row_ < screenRows - 1) ++row_;
+            } else if (b >= 0x20 && (b & 0xC0) != 0x80) {  // one cell per UTF-8 character
+                if (column_ < screenColumns) rows_[row_][column_++] = b < 0x80 ? c : '?';
+            }
+        }
+    }
+
+    // All rows, trailing blanks removed, each ended by a line feed.
+    std::string text() const {
+        std::string all;
+        for (const std::string& row : rows_) all += row.substr(0, row.find_last_not_of(' ') + 1) + "\n";
+        return all;
+    }
+
+    bool shows(std::string_view text) const {
+        for (const std::string& row : rows_)
+            if (row.find(text) != std::string::npos) return true;
+        return false;
+    }
+
+    // A 1-based row, trailing blanks removed.
+    std::string row(int y) const {
+        const std::string& row = rows_[y - 1];
+        return row.substr(0, row.find_last_not_of(' ') + 1);
+    }
+
+private:
+    void finishEscape() {
+        if (escape_[1] == '[' && escape_.back() == 'H') {
+            int row = 1, column = 1;
+            std::sscanf(escape_.c_str() + 2, "%d;%d", &row, &column);
+            row_ = std::clamp(row - 1, 0, screenRows - 1);
+            column_ = std::clamp(column - 1, 0, screenColumns - 1);
+        }
+        escape_.clear();
+    }
+
+    std::vector<std::string> rows_ = std::vector<std::string>(screenRows, std::string(screenColumns, ' '));
+    int row_ = 0, column_ = 0;
+    std::string escape_;  // an escape sequence not yet complete
+};
+
+// A program started through runOnTerminal in a child process of its own
+// session; killed when it takes longer than a few seconds.
+class Child {
+public:
+    // On a new pseudo terminal that becomes the child's controlling terminal.
+    explicit Child(void (*routine)()) {
+        master_ = input_ = output_ = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+        if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0) return;
+        std::string slaveName = ptsname(master_);
+        winsize size{};
+        size.ws_col = screenColumns;
+        size.ws_row = screenRows;
+        ioctl(master_, TIOCSWINSZ, &size);
+        tcgetattr(master_, &modesBefore_);
+        pid_ = fork();
+        if (pid_ == 0) {
+            setsid();
+            ::close(master_);
+            int slave = ::open(slaveName.c_str(), O_RDWR);
+            ioctl(slave, TIOCSCTTY, 0);
+            for (int fd : {0, 1, 2}) dup2(slave, fd);
+            if (slave > 2) ::close(slave);
+            start(routine);
+        }
+    }
+
+    // Without any terminal: standard input and output are pipes.
+    struct OnPipes {};
+    Child(void (*routine)(), OnPipes) {
+        int in[2], out[2];
+        if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0) return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            setsid();
+            dup2(in[0], 0);
+            dup2(out[1], 1);
+            dup2(out[1], 2);
+            for (int fd : {in[0], in[1], out[0], out[1]}) ::close(fd);  // else the input never ends
+            start(routine);
+        }
+        ::close(in[0]);
+        ::close(out[1]);
+        input_ = in[1];
+        output_ = out[0];
+    }
+
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+
+    ~Child() {
+        if (pid_ > 0) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+        if (input_ >= 0 && input_ != output_) ::close(input_);
+        if (output_ >= 0) ::close(output_);
+    }
+
+    bool started() const { return pid_ > 0; }
+    // The pseudo terminal's modes: as the test found them, and now.
+    const termios& modesBefore() const { return modesBefore_; }
+    bool modesNow(termios& modes) const { return tcgetattr(master_, &modes) == 0; }
+    DrawnScreen screen;
+
+    void type(std::string_view bytes) {
+        // A child that ended early must fail the test, not kill it.
+        auto previous = ::signal(SIGPIPE, SIG_IGN);
+        (void)!::write(input_, bytes.data(), bytes.size());
+        ::signal(SIGPIPE, previous);
+    }
+
+    void closeInput() {
+        ::close(input_);
+        input_ = -1;
+    }
+
+    void signal(int number) { kill(pid_, number); }
+
+    // Reads until the screen shows the text; false when the child ends first
+    // or the time is up.
+    bool waitFor(std::string_view text) {
+        while (!screen.shows(text)) {
+            if (!readSome()) return false;
+        }
+        return true;
+    }
+
+    // Reads to the end of the output and returns the wait status; -1 when
+    // the child had to be killed.
+    int finish() {
+        while (readSome()) {
+        }
+        int status = -1;
+        while (waitpid(pid_, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > deadline_) {
+                kill(pid_, SIGKILL);
+                waitpid(pid_, nullptr, 0);
+                status = -1;
+                break;
+            }
+            usleep(10000);
+        }
+        pid_ = -1;
+        return status;
+    }
+
+private:
+    [[noreturn]] static void start(void (*routine)()) {
+        runOnTerminal(routine);
+        _exit(99);
+    }
+
+    // False at the end of the output (a pseudo terminal reports EIO once the
+    // child has closed it) or when the time is up.
+    bool readSome() {
+        while (std::chrono::steady_clock::now() < deadline_) {
+            pollfd ready{output_, POLLIN, 0};
+            if (poll(&ready, 1, 100) == 0) continue;
+            char bytes[4096];
+            ssize_t n = ::read(output_, bytes, sizeof bytes);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) return false;
+            screen.feed(std::string_view(bytes, n));
+            return true;
+        }
+        return false;
+    }
+
+    int master_ = -1;
+    termios modesBefore_{};
+    int input_ = -1;
+    int output_ = -1;
+    pid_t pid_ = -1;
+    std::chrono::steady_clock::time_point deadline_ = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+};
+
+void askForANumber() {
+    writeText("Zahl: ");
+    Real48 v;
+    readNumber(v);
+    writeText("Gelesen: ");
+    writeNumber(v, 0, 1);
+}
+
+int signalToRaise = 0;  // set before the child starts, which inherits it
+
+void raiseThenAskForANumber() {
+    raise(signalToRaise);
+    writeText("noch da");
+    newLine();
+    askForANumber();
+}
+
+bool endedWithCode(int status, int code) { return status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == code; }
+
+// The row holds `before` and behind it, where the cursor was, the run error line.
+bool showsRunError(const DrawnScreen& screen, int row, const std::string& before, int number) {
+    return std::regex_match(screen.row(row),
+                            std::regex(before + "RunError #" + std::to_string(number) + " at [0-9A-F]{8}"));
+}
+
+struct Ending {
+    const char* how;
+    int signal;        // sent by kill, or
+    const char* keys;  // typed on the terminal
+    int number;
+};
+
+TEST(EndingSignal, EndsTheWaitForAKeyWithItsRunError) {
+    for (Ending c : {Ending{"SIGINT", SIGINT, "", 306}, Ending{"SIGQUIT", SIGQUIT, "", 307},
+                     Ending{"SIGTERM", SIGTERM, "", 308}, Ending{"SIGHUP", SIGHUP, "", 308},
+                     Ending{"Ctrl+C", 0, "\x03", 306}, Ending{"Ctrl+\\", 0, "\x1c", 307}}) {
+        SCOPED_TRACE(c.how);
+        Child child(askForANumber);
+        ASSERT_TRUE(child.started());
+        ASSERT_TRUE(child.waitFor("Zahl: ")) << child.screen.text();
+        child.type("12");
+        ASSERT_TRUE(child.waitFor("Zahl: 12")) << child.screen.text();
+        if (c.signal != 0) child.signal(c.signal);
+        child.type(c.keys);
+        int status = child.finish();
+        EXPECT_TRUE(endedWithCode(status, 4)) << "wait status " << status;
+        EXPECT_TRUE(showsRunError(child.screen, 1, "Zahl: 12", c.number)) << child.screen.text();
+        EXPECT_EQ(child.screen.row(2), "");
+    }
+}
+
+// Raised while the program computes, the signal waits for the next key wait.
+TEST(EndingSignal, IsHeldBackUntilTheNextWaitForAKey) {
+    for (Ending c : {Ending{"SIGINT", SIGINT, "", 306}, Ending{"SIGQUIT", SIGQUIT, "", 307},
+                     Ending{"SIGTERM", SIGTERM, "", 308}, Ending{"SIGHUP", SIGHUP, "", 308}}) {
+        SCOPED_TRACE(c.how);
+        signalToRaise = c.signal;
+        Child child(raiseThenAskForANumber);
+        ASSERT_TRUE(child.started());
+        int status = child.finish();
+        EXPECT_TRUE(endedWithCode(status, 4)) << "wait status " << status;
+        EXPECT_EQ(child.screen.row(1), "noch da");
+        EXPECT_TRUE(showsRunError(child.screen, 2, "Zahl: ", c.number)) << child.screen.text();
+    }
+}
+
+bool sameModes(const termios& a, const termios& b) {
+    return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag && a.c_lflag == b.c_lflag &&
+           std::memcmp(a.c_cc, b.c_cc, sizeof a.c_cc) == 0;
+}
+
+TEST(TerminalModes, AreRawWhileWaitingAndGivenBackAfterARunError) {
+    Child child(askForANumber);
+    ASSERT_TRUE(child.started());
+    ASSERT_TRUE(child.waitFor("Zahl: ")) << child.screen.text();
+    termios during{};
+    ASSERT_TRUE(child.modesNow(during));
+    EXPECT_EQ(during.c_lflag & (ICANON | ECHO), 0u) << "the program waits for keys without raw mode";
+    EXPECT_NE(during.c_lflag & ISIG, 0u) << "the interrupt keys must stay signals";
+    child.signal(SIGTERM);
+    int status = child.finish();
+    ASSERT_TRUE(endedWithCode(status, 4)) << "wait status " << status;
+    termios after{};
+    ASSERT_TRUE(child.modesNow(after));
+    EXPECT_TRUE(sameModes(child.modesBefore(), after));
+}
+
+TEST(WithoutTerminal, ReadsStandardInputAndWritesStandardOutput) {
+    Child child(askForANumber, Child::OnPipes{});
+    ASSERT_TRUE(child.started());
+    child.type("2x\r");
+    child.type("3\r");
+    int status = child.finish();
+    EXPECT_TRUE(endedWithCode(status, 0)) << "wait status " << status << "\n" << child.screen.text();
+    EXPECT_EQ(child.screen.row(1), "Zahl: 2x");
+    EXPECT_EQ(child.screen.row(2), "Fehlerhafte Eingabe! Bitte verbessern: 3");
+    EXPECT_EQ(child.screen.row(3), "Gelesen: 3.0");
+}
+
+TEST(WithoutTerminal, TheEndOfTheInputEndsTheProgramAsIfToldTo) {
+    Child child(askForANumber, Child::OnPipes{});
+    ASSERT_TRUE(child.started());
+    child.type("4");
+    child.closeInput();
+    int status = child.finish();
+    EXPECT_TRUE(endedWithCode(status, 4)) << "wait status " << status;
+    EXPECT_TRUE(showsRunError(child.screen, 1, "Zahl: 4", 308)) << child.screen.text();
+}
+
+}  // namespace

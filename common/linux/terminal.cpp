@@ -172,9 +172,11 @@ void Terminal::end(const Screen& screen, int exitCode) {
 }
 
 int runOnTerminal(void (*routine)()) {
+    // Handlers first: an interrupt key pressed while the terminal turns raw
+    // must not end the program with the terminal left raw.
+    installFaultHandlers();
     static Terminal terminal;
     bindConsole(terminal, terminal.columns(), terminal.rows());
-    installFaultHandlers();
     routine();
     endProgram(0);
 }
