@@ -13,6 +13,10 @@ struct FormatCase {
     const char* text;
 };
 
+void PrintTo(const FormatCase& c, std::ostream* out) {
+    *out << '"' << c.text << '"';
+}
+
 // x is stored as a program variable first, as every shown value is.
 class FormatNumber : public testing::TestWithParam<FormatCase> {};
 

@@ -44,9 +44,9 @@ bool isStackOverflow(const void* address) {
 void onFault(int signal, siginfo_t* info, void* context) {
     auto* machine = static_cast<ucontext_t*>(context);
     const void* location = reinterpret_cast<const void*>(machine->uc_mcontext.gregs[REG_RIP]);
-    int number = 305;
-    if (signal == SIGFPE) number = runErrorOfFloatingPointFault(info->si_code);
-    if (signal == SIGSEGV) number = isStackOverflow(info->si_addr) ? 202 : 216;
+    int number = signal == SIGFPE    ? runErrorOfFloatingPointFault(info->si_code)
+                 : signal == SIGSEGV ? (isStackOverflow(info->si_addr) ? 202 : 216)
+                                     : 305;  // SIGTRAP: a breakpoint
     runErrorAt(number, location);
 }
 
