@@ -79,7 +79,6 @@ const std::vector<std::string> reportH20B10 = {
 // The worked example, with the Gamma first mistyped and then given with a
 // decimal comma; "x" at the save menu saves too.
 TEST_F(RectsecSession, WorkedExampleWithRetriedInputIsShownAndSaved) {
-    const termios before = term.termiosBefore();
     const std::string banner = term.row(2);
     EXPECT_TRUE(bannerAtColumn4(banner));
     EXPECT_EQ(term.row(4), title);
@@ -117,8 +116,7 @@ TEST_F(RectsecSession, WorkedExampleWithRetriedInputIsShownAndSaved) {
 
     term.type("2\r");
     EXPECT_EQ(term.waitForExit(), 0) << term.screenDump();
-    ASSERT_TRUE(term.termiosAfter()) << "the program did not end by itself";
-    EXPECT_TRUE(sameTermios(before, *term.termiosAfter()));
+    EXPECT_TRUE(terminalRestored(term));
 }
 
 // Answer 2 saves nothing; the repeat menu starts a clean second pass, whose
@@ -171,8 +169,7 @@ TEST_F(RectsecSession, SecondPassAfterSkippedSaveIsStoredUnderTwelveByteName) {
 
     term.type("2\r");
     EXPECT_EQ(term.waitForExit(), 0) << term.screenDump();
-    ASSERT_TRUE(term.termiosAfter()) << "the program did not end by itself";
-    EXPECT_TRUE(sameTermios(term.termiosBefore(), *term.termiosAfter()));
+    EXPECT_TRUE(terminalRestored(term));
 }
 
 TEST_F(RectsecSession, CtrlCAtAPromptEndsWithRunError306AndRestoresTheTerminal) {
@@ -183,8 +180,7 @@ TEST_F(RectsecSession, CtrlCAtAPromptEndsWithRunError306AndRestoresTheTerminal) 
     EXPECT_EQ(term.waitForExit(), 4) << term.screenDump();
     const std::regex runError(R"(   Breite     \[cm\] b= RunError #306 at [0-9A-F]{8})");
     EXPECT_TRUE(std::regex_match(term.row(9), runError)) << term.screenDump();
-    ASSERT_TRUE(term.termiosAfter()) << "the program did not end by itself";
-    EXPECT_TRUE(sameTermios(term.termiosBefore(), *term.termiosAfter()));
+    EXPECT_TRUE(terminalRestored(term));
     EXPECT_EQ(dir.fileNames(), std::vector<std::string>{});
 }
 

@@ -113,8 +113,7 @@ TEST_F(RoundsecSession, WorkedExamplesOfTwoPassesAndTheReportOfTheFirst) {
     ASSERT_TRUE(waitsBehind(term, 24, repeatMenu));
     term.type("2\r");
     EXPECT_EQ(term.waitForExit(), 0) << term.screenDump();
-    ASSERT_TRUE(term.termiosAfter()) << "the program did not end by itself";
-    EXPECT_TRUE(sameTermios(term.termiosBefore(), *term.termiosAfter()));
+    EXPECT_TRUE(terminalRestored(term));
     // Declining to save the second pass left the first report alone.
     EXPECT_EQ(dir.fileNames(), std::vector<std::string>{"TEIL2.dat"});
     EXPECT_TRUE(reportMatches(dir.path() + "/TEIL2.dat", report, banner));
@@ -132,8 +131,7 @@ TEST_F(RoundsecSession, CtrlCAtTheRepeatMenuEndsWithRunError306AndRestoresTheTer
     EXPECT_EQ(term.waitForExit(), 4) << term.screenDump();
     const std::regex runError(R"(   \(1\) Weitere Eingabe \? \(2\) Beenden \? RunError #306 at [0-9A-F]{8})");
     EXPECT_TRUE(std::regex_match(term.row(24), runError)) << term.screenDump();
-    ASSERT_TRUE(term.termiosAfter()) << "the program did not end by itself";
-    EXPECT_TRUE(sameTermios(term.termiosBefore(), *term.termiosAfter()));
+    EXPECT_TRUE(terminalRestored(term));
     EXPECT_EQ(dir.fileNames(), std::vector<std::string>{});
 }
 

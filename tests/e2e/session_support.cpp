@@ -181,7 +181,10 @@ std::string readFile(const std::string& path) {
                                          << problems.str();
 }
 
-::testing::AssertionResult sameTermios(const termios& before, const termios& after) {
+::testing::AssertionResult terminalRestored(const TerminalSession& term) {
+    if (!term.termiosAfter()) return ::testing::AssertionFailure() << "the program did not end by itself";
+    const termios& before = term.termiosBefore();
+    const termios& after = *term.termiosAfter();
     std::ostringstream diff;
     auto flags = [&](const char* name, tcflag_t a, tcflag_t b) {
         if (a != b) diff << "  " << name << " was 0" << std::oct << a << ", is now 0" << b << std::dec << "\n";

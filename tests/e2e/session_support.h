@@ -54,8 +54,9 @@ std::string readFile(const std::string& path);
                                          const std::vector<std::string>& expectedUtf8,
                                          const std::string& bannerRow);
 
-// The settings that matter to a terminal's user are the same.
-::testing::AssertionResult sameTermios(const termios& before, const termios& after);
+// The program ended by itself and left the pty's settings as they were
+// before it started.
+::testing::AssertionResult terminalRestored(const TerminalSession& term);
 
 // Screen row 2 holds the credits line starting at column 4.
 ::testing::AssertionResult bannerAtColumn4(const std::string& row2);
