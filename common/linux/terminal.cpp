@@ -18,6 +18,12 @@ namespace {
 int modesFd = -1;
 termios savedModes;
 
+// Set when the terminal window changed its size: the terminal may have
+// rewrapped or dropped what it showed, so the whole screen is sent again.
+volatile sig_atomic_t resized = 0;
+
+void onResize(int) { resized = 1; }
+
 // After an Esc this long without a further byte, it was the Esc key and not
 // the start of a cursor or function key sequence.
 constexpr int escapeWaitMilliseconds = 40;
@@ -82,13 +88,29 @@ Terminal::Terminal() {
     int tty = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (tty >= 0) input_ = output_ = tty;
     if (isatty(input_)) enterRawMode(input_);
-    winsize size{};
-    if (ioctl(output_, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0) {
-        columns_ = size.ws_col;
-        rows_ = size.ws_row;
-    }
+    readSize(columns_, rows_);
+    visibleColumns_ = columns_;
+    visibleRows_ = rows_;
     // A reader that went away must not kill the program mid-report.
     ::signal(SIGPIPE, SIG_IGN);
+
+    // Like the interrupt keys, a resize is taken only while waiting for a key.
+    struct sigaction action {};
+    action.sa_handler = onResize;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGWINCH, &action, nullptr);
+    sigset_t resize;
+    sigemptyset(&resize);
+    sigaddset(&resize, SIGWINCH);
+    sigprocmask(SIG_BLOCK, &resize, nullptr);
+}
+
+void Terminal::readSize(int& columns, int& rows) const {
+    winsize size{};
+    if (ioctl(output_, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0) {
+        columns = size.ws_col;
+        rows = size.ws_row;
+    }
 }
 
 void Terminal::bell() { outgoing_ += '\a'; }
@@ -98,9 +120,13 @@ void Terminal::present(const Screen& screen) {
     if (redraw) shown_ = Screen(screen.columns, screen.rows, 0);
     int column = -1, row = -1;  // where the terminal's cursor is; -1 when unknown
     int attribute = -1;
+    outgoing_ += "\x1b[?25l";  // no cursor flickering across the screen while cells change
     for (int y = 0; y < screen.rows; ++y) {
         for (int x = 0; x < screen.columns; ++x) {
             const Cell& cell = screen.at(x, y);
+            // Cells beyond a window made smaller would only be clamped
+            // onto its edge; they wait until it grows again.
+            if (x >= visibleColumns_ || y >= visibleRows_) continue;
             if (!redraw && cell == shown_.at(x, y)) continue;
             if (x != column || y != row) outgoing_ += cursorTo(x, y);
             if (cell.attribute != attribute) outgoing_ += selectGraphicRendition(cell.attribute);
@@ -111,7 +137,7 @@ void Terminal::present(const Screen& screen) {
             row = y;
         }
     }
-    outgoing_ += cursorTo(screen.cursorColumn, screen.cursorRow);
+    outgoing_ += cursorTo(screen.cursorColumn, screen.cursorRow) + "\x1b[?25h";
     flush();
 }
 
@@ -139,6 +165,13 @@ bool Terminal::waitForInput(int timeoutMilliseconds) {
 Key Terminal::waitForKey(const Screen& screen) {
     present(screen);
     for (;;) {
+        if (resized) {
+            resized = 0;
+            readSize(visibleColumns_, visibleRows_);
+            shown_ = Screen(0, 0, 0);
+            outgoing_ += "\x1b[0m\x1b[2J";
+            present(screen);
+        }
         bool moreMayFollow = true;
         if (!typed_.empty()) {
             DecodedKey decoded = decodeKey(typed_, false);

@@ -28,11 +28,14 @@ private:
     void present(const Screen& screen);
     void flush();
     bool waitForInput(int timeoutMilliseconds);
+    void readSize(int& columns, int& rows) const;
 
     int input_ = 0;
     int output_ = 1;
-    int columns_ = 80;
+    int columns_ = 80;  // the window, fixed at start-up
     int rows_ = 25;
+    int visibleColumns_ = 80;  // what the terminal shows of it now
+    int visibleRows_ = 25;
     Screen shown_{0, 0, 0};  // what the terminal shows; empty until the first present
     std::string outgoing_;
     std::string typed_;  // bytes read but not yet decoded into keys

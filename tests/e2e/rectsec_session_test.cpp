@@ -172,6 +172,25 @@ TEST_F(RectsecSession, SecondPassAfterSkippedSaveIsStoredUnderTwelveByteName) {
     EXPECT_TRUE(terminalRestored(term));
 }
 
+// A window made smaller shows what fits; made larger again, the whole screen
+// comes back and the dialog goes on where it was.
+TEST_F(RectsecSession, ResizingTheWindowRedrawsTheScreen) {
+    term.type("20\r");
+    ASSERT_TRUE(waitsBehind(term, 9, widthPrompt));
+    const std::string banner = term.row(2);
+
+    term.resize(50, 20);
+    ASSERT_TRUE(rowBecomes(term, 8, "   Höhe       [cm] h= 20"));
+    EXPECT_EQ(term.row(6), "   ý=Spezifisches Gewicht, für Nadelholz z.B. 6.0");
+
+    term.resize(80, 25);
+    ASSERT_TRUE(rowBecomes(term, 6, "   ý=Spezifisches Gewicht, für Nadelholz z.B. 6.0 kN/m³"));
+    EXPECT_EQ(term.row(2), banner);
+    ASSERT_TRUE(waitsBehind(term, 9, widthPrompt));
+    term.type("10\r");
+    ASSERT_TRUE(waitsBehind(term, 10, gammaPrompt));
+}
+
 TEST_F(RectsecSession, CtrlCAtAPromptEndsWithRunError306AndRestoresTheTerminal) {
     term.type("20\r");
     ASSERT_TRUE(waitsBehind(term, 9, widthPrompt));

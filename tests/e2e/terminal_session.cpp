@@ -1,6 +1,7 @@
 #include "terminal_session.h"
 
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <utmp.h>
 #include <poll.h>
 #include <signal.h>
@@ -69,7 +70,7 @@ milliseconds remaining(Clock::time_point deadline) {
 }  // namespace
 
 TerminalSession::TerminalSession() {
-    vt_ = vterm_new(rows, columns);
+    vt_ = vterm_new(rows_, columns_);
     vterm_set_utf8(vt_, 1);
     // Answers to terminal queries (cursor position, device attributes) go
     // back to the program as a real terminal would send them.
@@ -100,8 +101,8 @@ void TerminalSession::start(const std::string& binary, const std::string& workin
     if (pid_ > 0) throw std::runtime_error("session already started");
 
     winsize size{};
-    size.ws_row = rows;
-    size.ws_col = columns;
+    size.ws_row = rows_;
+    size.ws_col = columns_;
     if (openpty(&master_, &slave_, nullptr, nullptr, &size) != 0)
         throw std::runtime_error(std::string("openpty: ") + std::strerror(errno));
     if (tcgetattr(master_, &before_) != 0)
@@ -221,10 +222,21 @@ termios TerminalSession::currentTermios() const {
     return t;
 }
 
+void TerminalSession::resize(int columns, int rows) {
+    columns_ = columns;
+    rows_ = rows;
+    vterm_set_size(vt_, rows, columns);
+    winsize size{};
+    size.ws_row = rows;
+    size.ws_col = columns;
+    if (ioctl(master_, TIOCSWINSZ, &size) != 0)
+        throw std::runtime_error(std::string("TIOCSWINSZ: ") + std::strerror(errno));
+}
+
 std::string TerminalSession::row(int row) const {
     std::string text;
-    if (row < 1 || row > rows) return text;
-    for (int col = 0; col < columns; ++col) {
+    if (row < 1 || row > rows_) return text;
+    for (int col = 0; col < columns_; ++col) {
         VTermScreenCell cell{};
         vterm_screen_get_cell(screen_, VTermPos{row - 1, col}, &cell);
         if (cell.chars[0] == 0 || cell.chars[0] == static_cast<uint32_t>(-1)) {
@@ -242,7 +254,7 @@ std::string TerminalSession::row(int row) const {
 std::string TerminalSession::screenDump() const {
     std::string dump = "screen (cursor at column " + std::to_string(cursor().first) + ", row " +
                        std::to_string(cursor().second) + "):\n";
-    for (int r = 1; r <= rows; ++r) {
+    for (int r = 1; r <= rows_; ++r) {
         std::string number = std::to_string(r);
         dump += std::string(2 - number.size(), ' ') + number + " |" + row(r) + "\n";
     }

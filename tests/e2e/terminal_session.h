@@ -22,8 +22,6 @@ struct VTermState;
 
 class TerminalSession {
 public:
-    static constexpr int rows = 25;
-    static constexpr int columns = 80;
     static constexpr std::chrono::milliseconds defaultTimeout{10000};
 
     TerminalSession();
@@ -34,6 +32,10 @@ public:
     // Starts `binary` (no arguments) with `workingDir` as its working
     // directory and TERM=xterm-256color. Throws std::runtime_error on failure.
     void start(const std::string& binary, const std::string& workingDir);
+
+    // Gives the pty and the rendering terminal a new size, as when a person
+    // drags the window's corner; the program gets SIGWINCH.
+    void resize(int columns, int rows);
 
     // Types UTF-8 text one character at a time with a short pause after each,
     // as at a keyboard. Enter is "\r", Ctrl+C is "\x03".
@@ -81,6 +83,8 @@ private:
     void kill();
     static void answerTerminalQuery(const char* bytes, size_t length, void* self);
 
+    int columns_ = 80;
+    int rows_ = 25;
     int master_ = -1;
     int slave_ = -1;  // held open so the pty settings outlive the program
     pid_t pid_ = -1;
