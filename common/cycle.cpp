@@ -4,7 +4,6 @@
 
 #include "cp850.h"
 #include "entry.h"
-#include "failure.h"
 
 std::string_view bannerLine() {
     return "Holzbau-Statik: Nadelholz nach zulässigen Spannungen"_cp850;

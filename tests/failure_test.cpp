@@ -3,27 +3,18 @@
 // it was found. Everything that ends the process runs in a child.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
-#include <stdlib.h>
-#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <cerrno>
 #include <cfloat>
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <limits>
 #include <regex>
 #include <string>
-#include <string_view>
-#include <vector>
 
 #include "entry.h"
 #include "failure.h"

@@ -78,9 +78,9 @@ TEST(Rectsec, EdgeInputs) {
 }
 
 TEST(RectsecDeathTest, AResultBeyondTheDoubleRangeIsRunError205) {
+    ProgramSession session;
     EXPECT_EXIT(
         {
-            ProgramSession session;
             installFaultHandlers();
             session.run(rectsec, "1e103\r10\r6\r");
         },

@@ -57,9 +57,9 @@ TEST(Roundsec, EdgeInputs) {
 }
 
 TEST(RoundsecDeathTest, ASecondMomentBeyondTheDoubleRangeIsRunError205) {
+    ProgramSession session;
     EXPECT_EXIT(
         {
-            ProgramSession session;
             installFaultHandlers();
             session.run(roundsec, "3e77\r6\r");
         },

@@ -4,10 +4,12 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 class TempDirectory {
 public:
@@ -21,11 +23,20 @@ public:
         std::filesystem::remove_all(path_);
     }
 
-    // The names in the directory, sorted, separated by "|".
+    const std::string& path() const { return path_; }
+
+    // The names of the files in it, sorted.
+    std::vector<std::string> fileNames() const {
+        std::vector<std::string> names;
+        for (auto& entry : std::filesystem::directory_iterator(path_)) names.push_back(entry.path().filename());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    // The same names separated by "|".
     std::string names() const {
         std::string all;
-        for (auto& entry : std::filesystem::directory_iterator(path_))
-            all += (all.empty() ? "" : "|") + entry.path().filename().string();
+        for (const std::string& name : fileNames()) all += (all.empty() ? "" : "|") + name;
         return all;
     }
 
@@ -36,5 +47,5 @@ public:
 
 private:
     std::filesystem::path previous_;
-    std::filesystem::path path_;
+    std::string path_;
 };

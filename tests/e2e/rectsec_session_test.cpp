@@ -44,7 +44,7 @@ protected:
         term.type(std::string(name) + "\r");
     }
 
-    TempDir dir;  // outlives the program
+    TempDirectory dir;  // outlives the program
     TerminalSession term;
 };
 

@@ -31,7 +31,7 @@ protected:
         term.type(std::string(gamma) + "\r");
     }
 
-    TempDir dir;  // outlives the program
+    TempDirectory dir;  // outlives the program
     TerminalSession term;
 };
 

@@ -1,5 +1,8 @@
 #include "session_support.h"
 
+#include "cp850.h"
+#include "temp_directory.h"
+
 #include <unistd.h>
 
 #include <cstdlib>
@@ -13,45 +16,7 @@
 
 namespace fs = std::filesystem;
 
-TempDir::TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "e2e-session-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-}
-
-TempDir::~TempDir() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-}
-
-std::vector<std::string> TempDir::fileNames() const {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(path_)) names.push_back(entry.path().filename());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 namespace {
-
-// Unicode characters of the bytes 0x80 to 0xFF in code page 850.
-constexpr char32_t cp850High[128] = {
-    0xC7,   0xFC,   0xE9,   0xE2,   0xE4,   0xE0,   0xE5,   0xE7,    // 80
-    0xEA,   0xEB,   0xE8,   0xEF,   0xEE,   0xEC,   0xC4,   0xC5,    // 88
-    0xC9,   0xE6,   0xC6,   0xF4,   0xF6,   0xF2,   0xFB,   0xF9,    // 90
-    0xFF,   0xD6,   0xDC,   0xF8,   0xA3,   0xD8,   0xD7,   0x192,   // 98
-    0xE1,   0xED,   0xF3,   0xFA,   0xF1,   0xD1,   0xAA,   0xBA,    // A0
-    0xBF,   0xAE,   0xAC,   0xBD,   0xBC,   0xA1,   0xAB,   0xBB,    // A8
-    0x2591, 0x2592, 0x2593, 0x2502, 0x2524, 0xC1,   0xC2,   0xC0,    // B0
-    0xA9,   0x2563, 0x2551, 0x2557, 0x255D, 0xA2,   0xA5,   0x2510,  // B8
-    0x2514, 0x2534, 0x252C, 0x251C, 0x2500, 0x253C, 0xE3,   0xC3,    // C0
-    0x255A, 0x2554, 0x2569, 0x2566, 0x2560, 0x2550, 0x256C, 0xA4,    // C8
-    0xF0,   0xD0,   0xCA,   0xCB,   0xC8,   0x131,  0xCD,   0xCE,    // D0
-    0xCF,   0x2518, 0x250C, 0x2588, 0x2584, 0xA6,   0xCC,   0x2580,  // D8
-    0xD3,   0xDF,   0xD4,   0xD2,   0xF5,   0xD5,   0xB5,   0xFE,    // E0
-    0xDE,   0xDA,   0xDB,   0xD9,   0xFD,   0xDD,   0xAF,   0xB4,    // E8
-    0xAD,   0xB1,   0x2017, 0xBE,   0xB6,   0xA7,   0xF7,   0xB8,    // F0
-    0xB0,   0xA8,   0xB7,   0xB9,   0xB3,   0xB2,   0x25A0, 0xA0,    // F8
-};
 
 // A byte string with everything outside printable ASCII as \xNN.
 std::string visible(std::string_view bytes) {
@@ -93,21 +58,11 @@ std::string toCp850(std::string_view utf8) {
         if (i + n > utf8.size()) throw std::invalid_argument("truncated UTF-8");
         for (size_t k = 1; k < n; ++k) c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
         i += n;
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-            continue;
-        }
-        auto it = std::find(std::begin(cp850High), std::end(cp850High), c);
-        if (it == std::end(cp850High))
-            throw std::invalid_argument("no code page 850 byte for U+" + std::to_string(c));
-        out += static_cast<char>(0x80 + (it - std::begin(cp850High)));
+        const int byte = cp850::byteOf(c);
+        if (byte < 0) throw std::invalid_argument("no code page 850 byte for U+" + std::to_string(c));
+        out += static_cast<char>(byte);
     }
     return out;
-}
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 ::testing::AssertionResult rowBecomes(TerminalSession& term, int row, std::string_view text) {
@@ -139,7 +94,7 @@ std::string readFile(const std::string& path) {
 ::testing::AssertionResult reportMatches(const std::string& path,
                                          const std::vector<std::string>& expectedUtf8,
                                          const std::string& bannerRow) {
-    const std::string bytes = readFile(path);
+    const std::string bytes = TempDirectory::contents(path);
     if (bytes.empty()) return ::testing::AssertionFailure() << "no report (or an empty one) at " << path;
 
     std::vector<std::string> lines;

@@ -1,4 +1,4 @@
-// What the program sessions share: a fresh working directory per test, the
+// What the program sessions share: the
 // code page 850 bytes of expected report lines, and checks that explain a
 // failure with the screen or the differing report lines.
 #pragma once
@@ -10,28 +10,11 @@
 #include <string_view>
 #include <vector>
 
+#include "temp_directory.h"
 #include "terminal_session.h"
-
-// A directory made with mkdtemp and removed with everything in it.
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::string& path() const { return path_; }
-    // Names of the files in it, sorted.
-    std::vector<std::string> fileNames() const;
-
-private:
-    std::string path_;
-};
 
 // UTF-8 text as code page 850 bytes; throws on a character the code page lacks.
 std::string toCp850(std::string_view utf8);
-
-// The whole file as bytes; empty when it cannot be read.
-std::string readFile(const std::string& path);
 
 // Rows are compared without trailing blanks, so `text` may end in the blank
 // a prompt leaves before the input.
