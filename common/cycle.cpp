@@ -56,9 +56,13 @@ void CalcCycle::run() const {
 void showHead(const std::vector<std::string_view>& title) {
     moveTo(4, 2);
     writeText(bannerLine());
-    for (std::size_t i = 0; i < title.size(); ++i) {
-        moveTo(4, 4 + static_cast<int>(i));
-        writeText(title[i]);
+    showRows(4, title);
+}
+
+void showRows(int firstRow, const std::vector<std::string_view>& rows) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        moveTo(4, firstRow + static_cast<int>(i));
+        writeText(rows[i]);
     }
 }
 

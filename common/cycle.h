@@ -38,6 +38,8 @@ struct CalcCycle {
 // Screen rows shared by the programs.
 // `bannerLine` at (4, 2) and the title lines from (4, 4) down.
 void showHead(const std::vector<std::string_view>& title);
+// Fixed lines such as a sketch, one a row from `firstRow` down, each at column 4.
+void showRows(int firstRow, const std::vector<std::string_view>& rows);
 // The prompt at (x, y), then `readNumber` right behind it.
 void askNumber(int x, int y, std::string_view prompt, Real48& v);
 // A result row at column 4: label, number and unit.

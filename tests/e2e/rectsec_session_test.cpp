@@ -19,7 +19,7 @@ constexpr std::string_view gammaPrompt = "   Gamma   [kN/m³] ý= ";
 class RectsecSession : public ::testing::Test {
 protected:
     void SetUp() override {
-        term.start(RECTSEC_BINARY, dir.path());
+        term.start(programPath("Rectsec"), dir.path());
         ASSERT_TRUE(waitsBehind(term, 8, heightPrompt));
         ASSERT_TRUE(term.waitForRawMode()) << "the program reads keys without raw mode";
     }

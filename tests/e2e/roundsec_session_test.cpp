@@ -18,7 +18,7 @@ constexpr std::string_view gammaPrompt = "   Gamma       [kN/m³] ý= ";
 class RoundsecSession : public ::testing::Test {
 protected:
     void SetUp() override {
-        term.start(ROUNDSEC_BINARY, dir.path());
+        term.start(programPath("Roundsec"), dir.path());
         ASSERT_TRUE(waitsBehind(term, 8, diameterPrompt));
         ASSERT_TRUE(term.waitForRawMode()) << "the program reads keys without raw mode";
     }

@@ -13,6 +13,9 @@
 #include "temp_directory.h"
 #include "terminal_session.h"
 
+// The built binary of a program, by name ("Colum3").
+inline std::string programPath(std::string_view name) { return std::string(PROGRAMS_DIR) + "/" + std::string(name); }
+
 // UTF-8 text as code page 850 bytes; throws on a character the code page lacks.
 std::string toCp850(std::string_view utf8);
 
