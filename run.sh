@@ -13,6 +13,6 @@ if [ -z "$name" ] || [ ! -d "$top/programs/$name" ]; then
 fi
 
 ensure_packages "${build_packages[@]}"
-cmake -S "$top" -B "$top/build/run" -DBUILD_TESTING=OFF >/dev/null
+cmake -S "$top" -B "$top/build/run" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$top/build/run" --target "$name" -j "$(nproc)"
 exec "$top/build/run/programs/$name"

@@ -5,6 +5,6 @@ top=$(cd "$(dirname "$0")" && pwd)
 source "$top/scripts/ensure-packages.sh"
 
 ensure_packages "${build_packages[@]}" "${test_packages[@]}"
-cmake -S "$top" -B "$top/build/test"
+cmake -S "$top" -B "$top/build/test" -DCMAKE_BUILD_TYPE=Release
 cmake --build "$top/build/test" -j "$(nproc)"
 ctest --test-dir "$top/build/test" --output-on-failure -j "$(nproc)"

@@ -6,9 +6,10 @@
 std::uint64_t Real48::store(long double x) {
     double rounded = static_cast<double>(x);
     // The x87 reports an overflow of the conversion only at its next
-    // instruction; wait here so a value beyond the double range faults at
-    // the store that caused it.
-    asm volatile("fwait");
+    // waiting instruction; wait right here so a value beyond the double
+    // range faults at the store that caused it. The wait names the stored
+    // double, so the compiler cannot move it ahead of the conversion.
+    asm volatile("fwait" : "+m"(rounded));
     std::uint64_t bits;
     std::memcpy(&bits, &rounded, sizeof bits);
     return bits & ~std::uint64_t{0xFFFF};

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "entry.h"
+#include "failure.h"
+#include "linux/faults.h"
 #include "memory_console.h"
 
 namespace {
@@ -178,6 +180,26 @@ TEST(ChoiceDeathTest, AnExponentBeyondRangeIsRunError215) {
                 readChoice(v);
             },
             testing::ExitedWithCode(4), "RunError #215 at [0-9A-F]{8}")
+            << typed;
+    }
+}
+
+// The overflow of the store must end the program inside readNumber: left
+// pending, it would fault only at some later floating-point instruction,
+// after the program had gone on (here: to a normal end).
+TEST(NumberEntryDeathTest, AValueBeyondTheDoubleRangeFaultsAtItsStore) {
+    for (const char* typed : {"1e400\r", "-1e400\r", "1,8e308\r"}) {
+        EXPECT_EXIT(
+            {
+                MemoryConsole device;
+                installFaultHandlers();
+                Real48 v;
+                device.type(typed);
+                readNumber(v);
+                writeText("next prompt");
+                endProgram(0);
+            },
+            testing::ExitedWithCode(4), "RunError #205 at [0-9A-F]{8}")
             << typed;
     }
 }

@@ -87,4 +87,15 @@ TEST(RectsecDeathTest, AResultBeyondTheDoubleRangeIsRunError205) {
         testing::ExitedWithCode(4), "RunError #205 at [0-9A-F]{8}");
 }
 
+// No further prompt may come: the typed value itself is out of range.
+TEST(RectsecDeathTest, AnInputBeyondTheDoubleRangeIsRunError205AtItsPrompt) {
+    EXPECT_EXIT(
+        {
+            ProgramSession session;
+            installFaultHandlers();
+            session.run(rectsec, "1e400\r");
+        },
+        testing::ExitedWithCode(4), "RunError #205 at [0-9A-F]{8}");
+}
+
 }  // namespace
