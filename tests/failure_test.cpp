@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -23,6 +25,8 @@
 #include "memory_console.h"
 #include "numbers.h"
 #include "pty_child.h"
+#include "report.h"
+#include "temp_directory.h"
 
 extern "C" char __executable_start[];
 
@@ -274,6 +278,139 @@ TEST(TerminalModes, AreRawWhileWaitingAndGivenBackAfterARunError) {
     termios after{};
     ASSERT_TRUE(child.modesNow(after));
     EXPECT_TRUE(sameModes(child.modesBefore(), after));
+}
+
+// Signals that end a process by default, sent from outside: the terminal
+// comes back, then the signal ends the process as it would have.
+TEST(OtherSignal, GivesTheTerminalBackAndEndsTheProcessAsItWould) {
+    for (int signal : {SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGIO, SIGPWR, SIGXCPU, SIGSTKFLT}) {
+        SCOPED_TRACE(strsignal(signal));
+        Child child(askForANumber);
+        ASSERT_TRUE(child.started());
+        ASSERT_TRUE(child.waitFor("Zahl: ")) << child.screen.text();
+        child.signal(signal);
+        int status = child.finish();
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << "wait status " << status;
+        termios after{};
+        ASSERT_TRUE(child.modesNow(after));
+        EXPECT_TRUE(sameModes(child.modesBefore(), after));
+    }
+}
+
+TEST(JobControl, AStopGivesTheTerminalBackAndTheContinueTakesItAndRedraws) {
+    Child child(askForANumber, Child::AsJob{});
+    ASSERT_TRUE(child.started());
+    ASSERT_TRUE(child.waitFor("Zahl: ")) << child.screen.text();
+    child.type("12");
+    ASSERT_TRUE(child.waitFor("Zahl: 12")) << child.screen.text();
+    child.readUntilQuiet();
+
+    child.signal(SIGTSTP);
+    ASSERT_TRUE(child.waitUntilStopped());
+    termios stopped{};
+    ASSERT_TRUE(child.modesNow(stopped));
+    EXPECT_TRUE(sameModes(child.modesBefore(), stopped));
+
+    const std::size_t before = child.received.size();
+    child.signal(SIGCONT);
+    ASSERT_TRUE(child.waitFor("Zahl: 12"));
+    child.readUntilQuiet();
+    const std::string redraw = child.received.substr(before);
+    EXPECT_NE(redraw.find("\x1b[2J"), std::string::npos) << "the screen was not sent anew";
+    EXPECT_NE(redraw.find("Zahl: 12"), std::string::npos);
+    termios continued{};
+    ASSERT_TRUE(child.modesNow(continued));
+    EXPECT_EQ(continued.c_lflag & (ICANON | ECHO), 0u) << "raw mode not taken again";
+
+    child.type("\r");
+    int status = child.finish();
+    EXPECT_TRUE(endedWithCode(status, 0)) << "wait status " << status;
+    EXPECT_EQ(child.screen.row(2), "Gelesen: 12.0");
+}
+
+// A terminal that reads nothing (a stalled link): each resize sends the
+// whole screen again, until the terminal takes no more.
+TEST(EndingSignal, EndsTheProgramWhileItsOutputWaitsOnTheTerminal) {
+    for (Ending c : {Ending{"SIGINT", SIGINT, "", 306}, Ending{"SIGHUP", SIGHUP, "", 308}}) {
+        SCOPED_TRACE(c.how);
+        Child child(askForANumber);
+        ASSERT_TRUE(child.started());
+        ASSERT_TRUE(child.waitFor("Zahl: ")) << child.screen.text();
+        for (int i = 0; i < 200; ++i) {
+            child.signal(SIGWINCH);
+            usleep(2000);
+        }
+        child.signal(c.signal);
+        int status = child.waitForExit();
+        EXPECT_TRUE(endedWithCode(status, 4)) << "wait status " << status;
+        termios after{};
+        ASSERT_TRUE(child.modesNow(after));
+        EXPECT_TRUE(sameModes(child.modesBefore(), after));
+    }
+}
+
+void openReportOnAFifo() { ReportFile report("pipe.dat"); }
+
+TEST(EndingSignal, EndsTheProgramWhileItOpensAFifoNoOneReads) {
+    for (Ending c : {Ending{"SIGINT", SIGINT, "", 306}, Ending{"SIGTERM", SIGTERM, "", 308},
+                     Ending{"SIGHUP", SIGHUP, "", 308}}) {
+        SCOPED_TRACE(c.how);
+        TempDirectory directory;
+        ASSERT_EQ(mkfifo("pipe.dat", 0600), 0);
+        Child child(openReportOnAFifo);
+        ASSERT_TRUE(child.started());
+        usleep(200000);
+        child.signal(c.signal);
+        int status = child.finish();
+        EXPECT_TRUE(endedWithCode(status, 4)) << "wait status " << status;
+        EXPECT_TRUE(showsRunError(child.screen, 1, "", c.number)) << child.screen.text();
+    }
+}
+
+// On the terminal, not in a death test: its message goes to a file, which
+// the limit would cut too.
+void writeReportWithoutRoom() {
+    const rlimit noRoom = {0, RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &noRoom);
+    ReportFile report("big.dat");
+    report.write(" \r\n");
+}
+
+TEST(Report, AWriteBeyondTheFileSizeLimitIsRunError305LikeAFullDisk) {
+    TempDirectory directory;
+    Child child(writeReportWithoutRoom);
+    ASSERT_TRUE(child.started());
+    int status = child.finish();
+    EXPECT_TRUE(endedWithCode(status, 4)) << "wait status " << status;
+    EXPECT_TRUE(showsRunError(child.screen, 1, "", 305)) << child.screen.text();
+}
+
+// A resize in the short wait after an Esc must not split a cursor key into
+// the Esc key (which clears the line) and "[D" typed as text. The key's
+// scan code reaches the line editor, which inserts it as "K".
+TEST(KeyWait, AResizeInTheWaitAfterAnEscKeepsTheKeyWhole) {
+    Child child(askForANumber);
+    ASSERT_TRUE(child.started());
+    ASSERT_TRUE(child.waitFor("Zahl: ")) << child.screen.text();
+    child.type("12");
+    ASSERT_TRUE(child.waitFor("Zahl: 12")) << child.screen.text();
+    child.type("\x1b");
+    usleep(5000);
+    child.signal(SIGWINCH);
+    usleep(5000);
+    child.type("[D");
+    child.readUntilQuiet();
+    EXPECT_EQ(child.screen.row(1), "Zahl: 12K");
+}
+
+TEST(WindowSize, AnAbsurdSizeReportedByTheTerminalIsCapped) {
+    Child child(askForANumber, 65535, 65535);
+    ASSERT_TRUE(child.started());
+    ASSERT_TRUE(child.waitFor("Zahl: ")) << child.screen.text();
+    child.type("3\r");
+    int status = child.finish();
+    EXPECT_TRUE(endedWithCode(status, 0)) << "wait status " << status << "\n" << child.screen.text();
+    EXPECT_EQ(child.screen.row(2), "Gelesen: 3.0");
 }
 
 TEST(WithoutTerminal, ReadsStandardInputAndWritesStandardOutput) {

@@ -272,19 +272,29 @@ TEST(KeyDecoderTest, SequenceBrokenOffByAForeignByteIsDroppedUpToIt) {
 }
 
 TEST(KeyDecoderTest, EndlessParameterRunIsDroppedInsteadOfAwaited) {
-    // However the reader's buffer grows, from 32 bytes on it is dropped.
-    for (std::size_t size = 32; size <= 100; ++size) {
+    // However the reader's buffer grows, from 4096 bytes on it is dropped.
+    for (std::size_t size : {4096u, 4097u, 10000u}) {
         const std::string endless = "\x1b[" + std::string(size - 2, '1');
         SCOPED_TRACE(size);
         const DecodedKey decoded = decodeKey(endless, false);
         EXPECT_EQ(decoded.status, DecodedKey::dropped);
         EXPECT_GT(decoded.length, 2u);
-        EXPECT_LE(decoded.length, 32u);
+        EXPECT_LE(decoded.length, 4096u);
     }
+    EXPECT_EQ(decodeKey("\x1b[" + std::string(4000, '1'), false).status, DecodedKey::incomplete);
 
     // A long but sane sequence still decodes.
     const std::string padded = "\x1b[" + std::string(20, '0') + "5~";
     expectScanKey(decodeKey(padded, false), 0x49, padded.size());
+}
+
+TEST(KeyDecoderTest, LongSequenceIsDroppedWholeWithItsFinalByte) {
+    std::string longSequence = "\x1b[";
+    for (int i = 0; i < 20; ++i) longSequence += "1;";
+    longSequence += "~";
+    using Keys = std::vector<std::pair<int, int>>;
+    EXPECT_EQ(decodeAll(longSequence + "a"), (Keys{{'a', 0}}));
+    expectDropped(decodeKey(longSequence, false), longSequence.size());
 }
 
 TEST(KeyDecoderTest, MixedStreamDecodesKeyByKey) {

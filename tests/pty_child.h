@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -84,16 +85,19 @@ private:
 // session; killed when it takes longer than a few seconds.
 class Child {
 public:
-    // On a new pseudo terminal that becomes the child's controlling terminal.
-    explicit Child(void (*routine)()) {
+    // On a new pseudo terminal that becomes the child's controlling terminal,
+    // with a window of the given size.
+    explicit Child(void (*routine)(), int columns = screenColumns, int rows = screenRows, bool asJob = false) {
         master_ = input_ = output_ = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
         if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0) return;
         std::string slaveName = ptsname(master_);
         winsize size{};
-        size.ws_col = screenColumns;
-        size.ws_row = screenRows;
+        size.ws_col = static_cast<unsigned short>(columns);
+        size.ws_row = static_cast<unsigned short>(rows);
         ioctl(master_, TIOCSWINSZ, &size);
         tcgetattr(master_, &modesBefore_);
+        int jobPid[2];
+        if (pipe2(jobPid, O_CLOEXEC) != 0) return;
         pid_ = fork();
         if (pid_ == 0) {
             setsid();
@@ -102,9 +106,19 @@ public:
             ioctl(slave, TIOCSCTTY, 0);
             for (int fd : {0, 1, 2}) dup2(slave, fd);
             if (slave > 2) ::close(slave);
+            if (asJob) startAsJob(routine, jobPid[1]);
             start(routine);
         }
+        ::close(jobPid[1]);
+        if (!asJob || ::read(jobPid[0], &job_, sizeof job_) != sizeof job_) job_ = pid_;
+        ::close(jobPid[0]);
     }
+
+    // As the foreground job of a shell-like session leader, which ends as the
+    // job ends. Only such a job can be stopped: the kernel drops the stop
+    // signals of a process group with no parent in its session outside it.
+    struct AsJob {};
+    Child(void (*routine)(), AsJob) : Child(routine, screenColumns, screenRows, true) {}
 
     // Without any terminal: standard input and output are pipes.
     struct OnPipes {};
@@ -157,7 +171,7 @@ public:
         input_ = -1;
     }
 
-    void signal(int number) { kill(pid_, number); }
+    void signal(int number) { kill(job_, number); }
 
     // Reads until the screen shows the text; false when the child ends first
     // or the time is up.
@@ -180,6 +194,12 @@ public:
     int finish() {
         while (readSome()) {
         }
+        return waitForExit();
+    }
+
+    // The wait status, without reading what the child still sends: for a
+    // terminal that does not read.
+    int waitForExit() {
         int status = -1;
         while (waitpid(pid_, &status, WNOHANG) == 0) {
             if (std::chrono::steady_clock::now() > deadline_) {
@@ -194,10 +214,46 @@ public:
         return status;
     }
 
+    // True once the job is stopped by a signal.
+    bool waitUntilStopped() {
+        const std::string statPath = "/proc/" + std::to_string(job_) + "/stat";
+        while (std::chrono::steady_clock::now() < deadline_) {
+            char stat[256] = {};
+            int fd = ::open(statPath.c_str(), O_RDONLY | O_CLOEXEC);
+            if (fd < 0) return false;
+            (void)!::read(fd, stat, sizeof stat - 1);
+            ::close(fd);
+            const char* afterName = std::strrchr(stat, ')');  // "pid (name) state ..."
+            if (afterName != nullptr && afterName[1] == ' ' && afterName[2] == 'T') return true;
+            usleep(10000);
+        }
+        return false;
+    }
+
 private:
     [[noreturn]] static void start(void (*routine)()) {
         runOnTerminal(routine);
         _exit(99);
+    }
+
+    [[noreturn]] static void startAsJob(void (*routine)(), int jobPidOut) {
+        pid_t job = fork();
+        if (job == 0) {
+            setpgid(0, 0);
+            ::signal(SIGTTOU, SIG_IGN);  // taking the terminal from the background
+            tcsetpgrp(0, getpid());
+            ::signal(SIGTTOU, SIG_DFL);
+            start(routine);
+        }
+        setpgid(job, job);
+        (void)!::write(jobPidOut, &job, sizeof job);
+        int status = 0;
+        while (waitpid(job, &status, 0) < 0 && errno == EINTR) {
+        }
+        if (WIFEXITED(status)) _exit(WEXITSTATUS(status));
+        ::signal(WTERMSIG(status), SIG_DFL);
+        raise(WTERMSIG(status));
+        _exit(128 + WTERMSIG(status));
     }
 
     // False at the end of the output (a pseudo terminal reports EIO once the
@@ -222,5 +278,6 @@ private:
     int input_ = -1;
     int output_ = -1;
     pid_t pid_ = -1;
+    pid_t job_ = -1;  // the process that runs the routine: the child, or its job
     std::chrono::steady_clock::time_point deadline_ = std::chrono::steady_clock::now() + std::chrono::seconds(10);
 };

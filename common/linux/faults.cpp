@@ -13,6 +13,7 @@ namespace {
 
 volatile sig_atomic_t pendingRunError = 0;
 sigset_t waitMask;
+sigset_t endingSet;
 char* stackTop;
 
 constexpr int endingSignals[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP};
@@ -80,19 +81,35 @@ void installFaultHandlers() {
 
     for (int signal : {SIGFPE, SIGSEGV, SIGTRAP}) handle(signal, onFault);
 
-    sigset_t ending;
-    sigemptyset(&ending);
+    // A report write beyond the file size limit then fails like one on a
+    // full disk, instead of the signal killing the program without a word.
+    ::signal(SIGXFSZ, SIG_IGN);
+
+    sigemptyset(&endingSet);
     for (int signal : endingSignals) {
         struct sigaction action {};
-        action.sa_handler = onEndingSignal;
+        action.sa_handler = onEndingSignal;  // no SA_RESTART: a blocking call returns
         sigemptyset(&action.sa_mask);
         sigaction(signal, &action, nullptr);
-        sigaddset(&ending, signal);
+        sigaddset(&endingSet, signal);
     }
-    sigprocmask(SIG_BLOCK, &ending, &waitMask);
+    sigprocmask(SIG_BLOCK, &endingSet, &waitMask);
     for (int signal : endingSignals) sigdelset(&waitMask, signal);
 }
 
 const sigset_t& keyWaitSignalMask() { return waitMask; }
 
 int pendingSignalRunError() { return pendingRunError; }
+
+void endOnPendingSignal() {
+    if (int number = pendingRunError) runError(number);
+}
+
+// A signal that arrives between letting it in and the blocking call ends
+// the program here, before the call can block.
+void letEndingSignalsIn() {
+    sigprocmask(SIG_UNBLOCK, &endingSet, nullptr);
+    endOnPendingSignal();
+}
+
+void holdEndingSignalsBack() { sigprocmask(SIG_BLOCK, &endingSet, nullptr); }

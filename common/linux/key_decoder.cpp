@@ -55,9 +55,11 @@ constexpr CtrlKey ctrlKeys[] = {
 constexpr int noModifier = 1, shiftModifier = 2, ctrlModifier = 5, ctrlShiftModifier = 6;
 constexpr int highestModifier = 16;
 
-// No key sends more; a longer run is line noise that must not keep the
-// decoder waiting for a final byte forever.
-constexpr std::size_t longestSequence = 32;
+// No key sends more than a dozen bytes, but a longer sequence (a report, a
+// paste of noise) is still dropped whole, up to its final byte, so no tail
+// of it is typed as text. A run longer than this is line noise that must
+// not keep the decoder waiting for a final byte forever.
+constexpr std::size_t longestSequence = 4096;
 
 DecodedKey character(unsigned char c, std::size_t length = 1) {
     return {DecodedKey::complete, {c, 0}, length};

@@ -7,6 +7,10 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+
 #include "cp850.h"
 #include "failure.h"
 #include "faults.h"
@@ -14,36 +18,86 @@
 
 namespace {
 
-// The modes the terminal had before start-up, put back on every way out.
+// The modes the terminal had before start-up, put back on every way out,
+// and the raw modes the program reads keys in.
 int modesFd = -1;
 termios savedModes;
+termios rawModes;
 
-// Set when the terminal window changed its size: the terminal may have
-// rewrapped or dropped what it showed, so the whole screen is sent again.
-volatile sig_atomic_t resized = 0;
+// Set when the terminal may no longer show the screen as it was sent: its
+// window changed size (it may have rewrapped or dropped what it showed), or
+// the program was stopped and the shell wrote on it. The whole screen is
+// sent again.
+volatile sig_atomic_t screenLost = 0;
 
-void onResize(int) { resized = 1; }
+void onResize(int) { screenLost = 1; }
 
 // After an Esc this long without a further byte, it was the Esc key and not
 // the start of a cursor or function key sequence.
 constexpr int escapeWaitMilliseconds = 40;
 
+// TCSANOW: the bytes already written were processed when they were written,
+// and waiting for a terminal that does not read would keep the program from
+// ending.
 void restoreModes() {
-    if (modesFd >= 0) tcsetattr(modesFd, TCSADRAIN, &savedModes);
+    if (modesFd >= 0) tcsetattr(modesFd, TCSANOW, &savedModes);
 }
 
-// Faults left to the platform (an abort, an illegal instruction) still give
-// the terminal back before the process dies.
-void onOtherFault(int signal) {
+// Gives the terminal back from a signal handler: plain colours, a visible
+// cursor and the modes of before.
+void leaveTerminal() {
+    if (modesFd < 0) return;
+    constexpr char plain[] = "\x1b[0m\x1b[?25h";
+    (void)!::write(modesFd, plain, sizeof plain - 1);
     restoreModes();
+}
+
+void setHandler(int signal, void (*handler)(int)) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    action.sa_flags = SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    sigaction(signal, &action, nullptr);
+}
+
+// Signals that end the process by default, besides those the program maps
+// onto run errors: faults left to the platform (an abort, an illegal
+// instruction) and signals another process may send. Each gives the
+// terminal back, then ends the process as it would have.
+constexpr int deadlySignals[] = {SIGABRT, SIGILL,  SIGBUS,    SIGSYS,  SIGUSR1, SIGUSR2, SIGALRM,
+                                 SIGVTALRM, SIGPROF, SIGIO, SIGPWR, SIGXCPU, SIGSTKFLT};
+
+void onDeadlySignal(int signal) {
+    leaveTerminal();
     ::signal(signal, SIG_DFL);
-    raise(signal);
+    raise(signal);  // delivered when the handler returns
+}
+
+// Stopped from outside (kill -TSTP; the key itself is off in raw mode): the
+// shell gets its terminal back while the program waits.
+void onStop(int) {
+    int savedErrno = errno;
+    leaveTerminal();
+    ::signal(SIGTSTP, SIG_DFL);
+    sigset_t stop;
+    sigemptyset(&stop);
+    sigaddset(&stop, SIGTSTP);
+    sigprocmask(SIG_UNBLOCK, &stop, nullptr);
+    raise(SIGTSTP);  // the process stops here until it is continued
+    setHandler(SIGTSTP, onStop);
+    errno = savedErrno;
+}
+
+// Continued: raw mode again, and the screen sent anew at the next wait.
+void onContinue(int) {
+    if (modesFd >= 0) tcsetattr(modesFd, TCSANOW, &rawModes);
+    screenLost = 1;
 }
 
 void enterRawMode(int fd) {
     if (tcgetattr(fd, &savedModes) != 0) return;
-    modesFd = fd;
-    termios raw = savedModes;
+    termios& raw = rawModes;
+    raw = savedModes;
     raw.c_iflag &= ~(BRKINT | ICRNL | INLCR | IGNCR | INPCK | ISTRIP | IXON);
     raw.c_oflag &= ~OPOST;
     raw.c_cflag |= CS8;
@@ -53,8 +107,12 @@ void enterRawMode(int fd) {
     raw.c_cc[VMIN] = 1;
     raw.c_cc[VTIME] = 0;
     raw.c_cc[VSUSP] = _POSIX_VDISABLE;
-    tcsetattr(fd, TCSADRAIN, &raw);
-    for (int signal : {SIGABRT, SIGILL, SIGBUS, SIGSYS}) ::signal(signal, onOtherFault);
+    // The way back first, so that no signal finds the terminal raw without it.
+    for (int signal : deadlySignals) setHandler(signal, onDeadlySignal);
+    setHandler(SIGTSTP, onStop);
+    setHandler(SIGCONT, onContinue);
+    modesFd = fd;
+    tcsetattr(fd, TCSANOW, &raw);
 }
 
 // PC colour numbers (blue = 1, red = 4) in ANSI order (red = 1, blue = 4).
@@ -72,20 +130,31 @@ std::string selectGraphicRendition(unsigned char attribute) {
         if (foreground == 15) sgr += ";1";
     } else {
         int base = foreground < 8 ? 30 : 90;
-        sgr += ";" + std::to_string(base + ansiColor[foreground & 7]);
-        if (background != 0) sgr += ";" + std::to_string(40 + ansiColor[background]);
+        sgr += ';';
+        sgr += std::to_string(base + ansiColor[foreground & 7]);
+        if (background != 0) {
+            sgr += ';';
+            sgr += std::to_string(40 + ansiColor[background]);
+        }
     }
-    return sgr + "m";
+    sgr += 'm';
+    return sgr;
 }
 
 std::string cursorTo(int column, int row) {
-    return "\x1b[" + std::to_string(row + 1) + ";" + std::to_string(column + 1) + "H";
+    char sequence[32];
+    std::snprintf(sequence, sizeof sequence, "\x1b[%d;%dH", row + 1, column + 1);
+    return sequence;
 }
 
 }  // namespace
 
 Terminal::Terminal() {
-    int tty = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+    // Non-blocking, so that a terminal that does not read (a stalled link)
+    // leaves the program waiting in ppoll, where the interrupt and end
+    // signals reach it. The flag belongs to this open of /dev/tty alone;
+    // standard input and output, shared with the shell, stay as they are.
+    int tty = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
     if (tty >= 0) input_ = output_ = tty;
     if (isatty(input_)) enterRawMode(input_);
     readSize(columns_, rows_);
@@ -105,11 +174,14 @@ Terminal::Terminal() {
     sigprocmask(SIG_BLOCK, &resize, nullptr);
 }
 
+// moveTo reaches no column or row beyond 255, so a larger window (or an
+// absurd size a terminal reports) adds nothing the programs could use.
 void Terminal::readSize(int& columns, int& rows) const {
+    constexpr int largest = 255;
     winsize size{};
     if (ioctl(output_, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0) {
-        columns = size.ws_col;
-        rows = size.ws_row;
+        columns = std::min<int>(size.ws_col, largest);
+        rows = std::min<int>(size.ws_row, largest);
     }
 }
 
@@ -137,7 +209,8 @@ void Terminal::present(const Screen& screen) {
             row = y;
         }
     }
-    outgoing_ += cursorTo(screen.cursorColumn, screen.cursorRow) + "\x1b[?25h";
+    outgoing_ += cursorTo(screen.cursorColumn, screen.cursorRow);
+    outgoing_ += "\x1b[?25h";
     flush();
 }
 
@@ -145,28 +218,56 @@ void Terminal::flush() {
     std::size_t sent = 0;
     while (sent < outgoing_.size()) {
         ssize_t n = ::write(output_, outgoing_.data() + sent, outgoing_.size() - sent);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        sent += n;
+        if (n > 0) {
+            sent += n;
+        } else if (n < 0 && errno == EAGAIN) {
+            if (!waitForOutput()) break;
+        } else if (!(n < 0 && errno == EINTR)) {
+            break;  // the terminal is gone
+        }
     }
     outgoing_.clear();
 }
 
+// Waits until the terminal takes more output. An interrupt or end signal
+// ends the program here; once the program ends on one, what the terminal
+// does not take at once is dropped, or the end would wait for it forever.
+bool Terminal::waitForOutput() {
+    if (pendingSignalRunError()) return false;
+    pollfd ready{output_, POLLOUT, 0};
+    ppoll(&ready, 1, nullptr, &keyWaitSignalMask());
+    endOnPendingSignal();
+    return true;
+}
+
 // Blocks in the kernel until input arrives or the time is up (-1: no limit).
-// The interrupt and end signals can only arrive here; they end the program.
+// The interrupt and end signals end the program here. Another signal (a
+// resize) ends a wait without a limit, so the caller can redraw; a wait
+// with a limit goes on to its end, or a resize in the short wait after an
+// Esc would split a cursor key into Esc and its tail.
 bool Terminal::waitForInput(int timeoutMilliseconds) {
+    using namespace std::chrono;
     pollfd ready{input_, POLLIN, 0};
-    timespec limit{timeoutMilliseconds / 1000, (timeoutMilliseconds % 1000) * 1000000L};
-    int n = ppoll(&ready, 1, timeoutMilliseconds < 0 ? nullptr : &limit, &keyWaitSignalMask());
-    if (int number = pendingSignalRunError()) runError(number);
-    return n > 0;
+    if (timeoutMilliseconds < 0) {
+        int n = ppoll(&ready, 1, nullptr, &keyWaitSignalMask());
+        endOnPendingSignal();
+        return n > 0;
+    }
+    const auto deadline = steady_clock::now() + milliseconds(timeoutMilliseconds);
+    for (;;) {
+        const auto left = duration_cast<nanoseconds>(std::max(deadline - steady_clock::now(), steady_clock::duration{}));
+        const timespec limit{static_cast<time_t>(left.count() / 1000000000), static_cast<long>(left.count() % 1000000000)};
+        int n = ppoll(&ready, 1, &limit, &keyWaitSignalMask());
+        endOnPendingSignal();
+        if (n >= 0) return n > 0;
+    }
 }
 
 Key Terminal::waitForKey(const Screen& screen) {
     present(screen);
     for (;;) {
-        if (resized) {
-            resized = 0;
+        if (screenLost) {
+            screenLost = 0;
             readSize(visibleColumns_, visibleRows_);
             shown_ = Screen(0, 0, 0);
             outgoing_ += "\x1b[0m\x1b[2J";
@@ -186,7 +287,7 @@ Key Terminal::waitForKey(const Screen& screen) {
             }
         }
         if (moreMayFollow && !waitForInput(-1)) continue;
-        char bytes[256];
+        char bytes[4096];
         ssize_t n = ::read(input_, bytes, sizeof bytes);
         if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
         // The terminal is gone (hung up, or the end of piped input): no key

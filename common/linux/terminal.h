@@ -27,6 +27,7 @@ public:
 private:
     void present(const Screen& screen);
     void flush();
+    bool waitForOutput();
     bool waitForInput(int timeoutMilliseconds);
     void readSize(int& columns, int& rows) const;
 
