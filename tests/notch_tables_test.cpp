@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <optional>
+#include <string>
 
 #include "notch_tables.h"
 
@@ -108,8 +109,9 @@ TEST(NotchTables, NotchDepthRoundsAnExactHalfToTheEvenNeighbour) {
          }) {
         Real48 tvmax;
         checkAngle(c.alpha, c.hA, tvmax);
-        EXPECT_EQ(static_cast<long double>(tvmax), static_cast<long double>(Real48(c.tvmax))) << "hA = " << formatNumber(c.hA, 0, 2);
-        EXPECT_EQ(notchDepth(tvmax), c.tv) << "hA = " << formatNumber(c.hA, 0, 2);
+        const std::string hA = "hA = " + formatNumber(c.hA, 0, 2);
+        EXPECT_EQ(static_cast<long double>(tvmax), static_cast<long double>(Real48(c.tvmax))) << hA;
+        EXPECT_EQ(notchDepth(tvmax), c.tv) << hA;
     }
 }
 

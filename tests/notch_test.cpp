@@ -104,7 +104,7 @@ TEST(Notch, WorkedExamplesOnTheResultScreen) {
     }
 }
 
-struct Screen {
+struct ResultScreen {
     Program program;
     std::vector<std::string> rows;  // from row 3 on; row 2 holds the banner
 };
@@ -148,10 +148,10 @@ TEST(Notch, ResultScreensKeepTheStartUpAttribute) {
     heelBelow[2] = "   Aufnehmbare Strebendruck-Kraft       F = 24.25 kN";
     heelBelow[4] = "   erf. Vorholzlänge             erf. lv >= 23.32 cm";
     heelBelow[5] = "   SigmaD-Nachweis der Strebe             = 173.20 N/cm² < 1000 N/cm² ?";
-    for (const Screen& s : {
-             Screen{notch1Program, screen("   Stirnversatz für Winkel von 5° - 60° !", singleStepBelow)},
-             Screen{notch2Program, screen("   Fersenversatz für Winkel von 5° - 60° !", heelBelow)},
-             Screen{notch3Program,
+    for (const ResultScreen& s : {
+             ResultScreen{notch1Program, screen("   Stirnversatz für Winkel von 5° - 60° !", singleStepBelow)},
+             ResultScreen{notch2Program, screen("   Fersenversatz für Winkel von 5° - 60° !", heelBelow)},
+             ResultScreen{notch3Program,
                     screen("   Doppelter-Versatz für Winkel von 5° - 60° !",
                            {
                                "",
@@ -221,14 +221,15 @@ std::vector<std::string> doubleStepReport() {
     std::vector<std::string> report = frontStepReport;
     report[0] = "  Doppelter-Versatz für Winkel von 5° - 60° !";
     report.erase(report.begin() + 17, report.begin() + 21);
-    report.insert(report.begin() + 17, {
-                                           "  Aufnehmbare Strebendruck-Kraft             F = 47.63 kN",
-                                           "  Versatztiefe                             tv1 = 3.20 cm",
-                                           "  Versatztiefe                             tv2 = 4.00 cm",
-                                           "  Erforderliche Vorholzlänge               lv1 = 22.50 cm",
-                                           "  Erforderliche Vorholzlänge               lv2 = 45.82 cm",
-                                           "  SigmaD-Nachweis der Strebe                  = 340.22 N/cm² < 1000 N/cm² ?",
-                                       });
+    const std::vector<std::string> results = {
+        "  Aufnehmbare Strebendruck-Kraft             F = 47.63 kN",
+        "  Versatztiefe                             tv1 = 3.20 cm",
+        "  Versatztiefe                             tv2 = 4.00 cm",
+        "  Erforderliche Vorholzlänge               lv1 = 22.50 cm",
+        "  Erforderliche Vorholzlänge               lv2 = 45.82 cm",
+        "  SigmaD-Nachweis der Strebe                  = 340.22 N/cm² < 1000 N/cm² ?",
+    };
+    report.insert(report.begin() + 17, results.begin(), results.end());
     return report;
 }
 

@@ -1,5 +1,6 @@
 #include "notch_tables.h"
 
+#include <array>
 #include <cmath>
 
 #include "console.h"

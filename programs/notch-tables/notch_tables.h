@@ -4,7 +4,6 @@
 // computed from the angle itself.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <optional>
 

@@ -11,7 +11,8 @@ constexpr std::string_view stressUnit = " N/cm² < 1000 N/cm² ?"_cp850;
 constexpr std::string_view boltsNote = "Der Versatz ist durch Bolzen, Laschen, etc. konstruktiv zu sichern.";
 
 std::string splittingNote(std::string_view lengthName) {
-    return std::string("Für "_cp850) + std::string(lengthName) + " sollte min. 20 cm genommen werden, wegen Spaltgefahr des Holzes.";
+    return std::string("Für "_cp850) + std::string(lengthName) +
+           " sollte min. 20 cm genommen werden, wegen Spaltgefahr des Holzes.";
 }
 
 void showLine(int row, std::string_view text) {
