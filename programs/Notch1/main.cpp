@@ -1,0 +1,4 @@
+#include "linux/terminal.h"
+#include "notch1.h"
+
+int main() { return runOnTerminal(notch1); }

@@ -1,0 +1,17 @@
+// Notch1: front step joint ("Stirnversatz"). A strut bears at 5° to 60° on
+// a connecting member through one notch at its front; the front-step tables
+// give the force and the fore-wood length per cm of notch depth.
+#include "notch1.h"
+
+#include "cp850.h"
+#include "single_step.h"
+
+void notch1() {
+    runSingleStep({
+        .title = "Stirnversatz für Winkel von 5° - 60° !"_cp850,
+        .saveTitle = "Stirnversatz - für Winkel von 5° bis 60° !"_cp850,
+        .forceTable = frontForceTable,
+        .lengthTable = frontLengthTable,
+        .reportLengthLabel = "  Erforderliche Vorholzlänge              lv1 = "_cp850,
+    });
+}

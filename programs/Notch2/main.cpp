@@ -1,0 +1,4 @@
+#include "linux/terminal.h"
+#include "notch2.h"
+
+int main() { return runOnTerminal(notch2); }

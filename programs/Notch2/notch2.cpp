@@ -1,0 +1,17 @@
+// Notch2: heel step joint ("Fersenversatz"). A strut bears at 5° to 60° on
+// a connecting member through one notch at its heel; the heel-step tables
+// give the force and the fore-wood length per cm of notch depth.
+#include "notch2.h"
+
+#include "cp850.h"
+#include "single_step.h"
+
+void notch2() {
+    runSingleStep({
+        .title = "Fersenversatz für Winkel von 5° - 60° !"_cp850,
+        .saveTitle = "Fersenversatz - für Winkel von 5° bis 60° !"_cp850,
+        .forceTable = heelForceTable,
+        .lengthTable = heelLengthTable,
+        .reportLengthLabel = "  Erforderliche Vorholzlänge              lv2 = "_cp850,
+    });
+}

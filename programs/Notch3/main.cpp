@@ -1,0 +1,4 @@
+#include "linux/terminal.h"
+#include "notch3.h"
+
+int main() { return runOnTerminal(notch3); }

@@ -1,0 +1,79 @@
+// Notch3: double step joint ("Doppelter-Versatz"). A strut bears at 5° to
+// 60° on a connecting member through two notches: a heel step cut to the
+// notch depth tv2 and a front step of 0.8 of it. Their forces add up; the
+// heel step's fore-wood length reaches past the front step's.
+#include "notch3.h"
+
+#include "cp850.h"
+#include "cycle.h"
+#include "notch_tables.h"
+#include "step_joint.h"
+
+namespace {
+
+struct DoubleStepJoint {
+    StrutJoint joint;
+    Real48 tvmax, TF2, TL2, TF1, TL1;
+    Real48 tv2, tv1;          // cm
+    Real48 F1, F2, F;         // kN
+    Real48 lv1, lvH, lv2;     // cm
+    Real48 sigmaD;            // N/cm²
+};
+
+constexpr std::string_view title = "Doppelter-Versatz für Winkel von 5° - 60° !"_cp850;
+
+void compute(DoubleStepJoint& s) {
+    s.tv2 = notchDepth(s.tvmax);
+    s.tv1 = s.tv2 * 0.8L;  // not rounded to whole centimetres
+    s.F1 = s.TF1 * s.joint.b * s.tv1 / 100;
+    s.F2 = s.TF2 * s.joint.b * s.tv2 / 100;
+    s.F = s.F1 + s.F2;
+    s.lv1 = s.TL1 * s.tv1;
+    s.lvH = s.TL2 * s.tv2;
+    s.lv2 = s.lvH + s.lv1;
+    s.sigmaD = s.F * 1000 / (s.joint.h * s.joint.b);
+}
+
+void showResults(const DoubleStepJoint& s) {
+    showResult(14, "Aufnehmbare Strebendruck-Kraft        F = ", s.F, " kN");
+    showResult(15, "Versatztiefe                        tv1 = ", s.tv1, " cm");
+    showResult(16, "Versatztiefe                        tv2 = ", s.tv2, " cm");
+    showResult(17, "erf. Vorholzlänge             erf. lv1 >= "_cp850, s.lv1, " cm");
+    showResult(18, "erf. Vorholzlänge             erf. lv2 >= "_cp850, s.lv2, " cm");
+    showStressAndNotes(19, s.sigmaD, 21, "lv1");
+}
+
+void saveReport(ReportFile& f, const DoubleStepJoint& s) {
+    reportStrutJoint(f, title, s.joint);
+    reportResult(f, "  Aufnehmbare Strebendruck-Kraft             F = ", s.F, " kN");
+    reportResult(f, "  Versatztiefe                             tv1 = ", s.tv1, " cm");
+    reportResult(f, "  Versatztiefe                             tv2 = ", s.tv2, " cm");
+    reportResult(f, "  Erforderliche Vorholzlänge               lv1 = "_cp850, s.lv1, " cm");
+    reportResult(f, "  Erforderliche Vorholzlänge               lv2 = "_cp850, s.lv2, " cm");
+    reportStressAndNotes(f, s.sigmaD);
+}
+
+}  // namespace
+
+void notch3() {
+    DoubleStepJoint s;
+    CalcCycle{
+        .pass = [&] {
+            readStrutJoint(title, s.joint);
+            std::int32_t i = checkAngle(s.joint.alpha, s.joint.hA, s.tvmax);
+            s.TF2 = heelForceTable[i];
+            s.TL2 = heelLengthTable[i];
+            s.TF1 = frontForceTable[i];
+            s.TL1 = frontLengthTable[i];
+            compute(s);
+            showResults(s);
+            return true;
+        },
+        .waitAfterResults = false,
+        .saveRow = 24,
+        .repeatRow = 25,
+        .saveTitle = {"Doppelter-Versatz - für Winkel von 5° bis 60° !"_cp850},
+        .exampleName = "STREBE1",
+        .saveReport = [&](ReportFile& f) { saveReport(f, s); },
+    }.run();
+}

@@ -1,0 +1,18 @@
+// The single step joint of Notch1 (front step) and Notch2 (heel step): one
+// notch cut to the notch depth. The two programs differ only in their titles,
+// the two tables they read and the name the report gives the fore-wood length.
+#pragma once
+
+#include <string_view>
+
+#include "notch_tables.h"
+
+struct SingleStep {
+    std::string_view title;      // of the input screen and the report
+    std::string_view saveTitle;  // of the save dialog, worded apart from the title
+    AngleTable forceTable;
+    AngleTable lengthTable;
+    std::string_view reportLengthLabel;  // names lv "lv1" or "lv2" where the screen says "lv"
+};
+
+void runSingleStep(const SingleStep& step);
