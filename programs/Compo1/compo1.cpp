@@ -1,0 +1,229 @@
+// Compo1: allowable uniform load of a single-span beam built from three equal
+// timbers laid one above the other and joined along the span by bolts or by
+// connectors. The joint is flexible, so the outer timbers count only with the
+// factor γ; five checks give five allowable loads and the smallest is zul q.
+#include "compo1.h"
+
+#include "cp850.h"
+#include "cycle.h"
+#include "entry.h"
+
+namespace {
+
+struct CompositeBeam {
+    Real48 h, b, l, d, e;  // cm, cm, m, cm (bolts) or mm (connectors), cm
+    Real48 lCm, lim, a, N1, N2, N, C, k, gamma, efI;
+    Real48 q1Prime, q2Prime, q3Prime, q4Prime, q5Prime;
+    Real48 q1, q2, q3, q4, q5, zulQ, f, erfE;
+};
+
+constexpr std::string_view title1 = "Berechnung und Bemessung eines mehrteiligen nachgiebig";
+constexpr std::string_view title2 = "verbundenen Biegeträgers aus Nadelholz "_cp850;
+
+void showIntroduction() {
+    clearScreen();
+    setTextColor(15);
+    showHead({title1, title2});
+    showRows(7, {"! Beachte ! "});
+    showRows(10, {"Der Verbund besteht aus 3 gleichen Hölzern !"_cp850,
+                  "Die Fehlflächen werden vernachlässigt !"_cp850});
+    showRows(13, {"Berechnet wird die zulässige q-Last ! "_cp850});
+    waitForEnter();
+
+    clearScreen();
+    showHead({});
+    showRows(4, {
+        "         - b -                             ",
+        "                                           ",
+        "       ----|----                           ",
+        "      │    |    │                          "_cp850,
+        "      │    |    │   3 Hölzer übereinander, "_cp850,
+        "      │    |    │   verbunden durch        "_cp850,
+        "      │----|----│   Bolzen mit d= x cm    "_cp850,
+        "      │    |    │   oder                   "_cp850,
+        "      │    |    │   Dübel Typ D (GEKA)     "_cp850,
+        "      │    |    │                          "_cp850,
+        "      │----|----│   -                      "_cp850,
+        "      │    |    │                          "_cp850,
+        "      │    |    │   h                      "_cp850,
+        "      │    |    │                          "_cp850,
+        "       ----|----    -                      ",
+    });
+    waitForEnter();
+}
+
+// Only 2 selects connectors; every other answer means bolts.
+bool connectorsChosen() {
+    clearScreen();
+    showHead({"(1) Bolzen- oder (2) Dübelverbindung ? "_cp850});
+    Real48 answer;
+    readChoice(answer);
+    return answer == 2;
+}
+
+void readBoltInput(CompositeBeam& s) {
+    clearScreen();
+    showHead({"Bolzenverbindung"});
+    askNumber(4, 6, "Querschnitt eines Holzes [cm]  h= ", s.h);
+    askNumber(4, 7, "                         [cm]  b= ", s.b);
+    askNumber(4, 8, "Stützweite               [m]   l= "_cp850, s.l);
+    askNumber(4, 9, "Bolzendurchmesser        [cm]  d= ", s.d);
+    askNumber(4, 10, "Bolzenabstand            [cm]  e= ", s.e);
+}
+
+void readConnectorInput(CompositeBeam& s) {
+    clearScreen();
+    showHead({"Dübelverbindung Typ D [GEKA]"_cp850});
+    askNumber(4, 6, "Querschnitt eines Holzes               [cm]  h= ", s.h);
+    askNumber(4, 7, "                                       [cm]  b= ", s.b);
+    askNumber(4, 8, "Stützweite                              [m]  l= "_cp850, s.l);
+    askNumber(4, 9, "Dübeldurchmesser {50, 65, 85, 95, 115} [mm]  d= "_cp850, s.d);
+    askNumber(4, 10, "Dübelabstand                           [cm]  e= "_cp850, s.e);
+}
+
+long double smallerOf(long double x, long double y) { return x < y ? x : y; }
+
+void computeSpan(CompositeBeam& s) {
+    s.lCm = s.l * 100;
+    s.lim = s.lCm / 200;
+    s.a = s.h;  // the centroids of the outer timbers lie one timber height from the middle
+}
+
+// 9869.5877281 = 1000 · 3.14159²: π² in the flexibility term of the joint.
+void computeBolts(CompositeBeam& s) {
+    computeSpan(s);
+    s.N1 = 0.55L * s.a * s.d;
+    s.N2 = 3.3L * s.d * s.d;
+    s.N = smallerOf(s.N1, s.N2);
+    s.C = 667 * s.N / 100;
+    s.k = 9869.5877281L * s.h * s.b * s.e / ((s.l * 100) * (s.l * 100) * s.C);
+}
+
+// Connectors of type D by their diameter in mm: the allowable load N and the
+// displacement modulus C, which follows from N (15.0 up to 11 kN, else 22.5).
+struct Connector {
+    int d;
+    long double N, C;
+};
+constexpr Connector connectorTable[] = {
+    {50, 8.0L, 15.0L}, {65, 11.0L, 15.0L}, {85, 17.0L, 22.5L}, {95, 21.0L, 22.5L}, {115, 27.0L, 22.5L},
+};
+
+// False, with the message on the screen, for a diameter the table lacks.
+bool computeConnectors(CompositeBeam& s) {
+    computeSpan(s);
+    for (const Connector& c : connectorTable) {
+        if (c.d != truncToInt(s.d)) continue;
+        s.N = c.N;
+        s.C = c.C;
+        // The table holds a tenth of the modulus that the joint term takes.
+        s.k = 9869.5877281L * s.h * s.b * s.e / ((s.l * 100) * (s.l * 100) * s.C * 10);
+        return true;
+    }
+    moveTo(4, 14);
+    writeText("Dübeldurchmesser = "_cp850);
+    writeNumber(s.d, 5, 2);
+    writeText(" mm gibt es nicht !");
+    newLine();
+    waitForEnter();
+    return false;
+}
+
+// Each q′ is in kN/cm and stored before it becomes kN/m, so the stored
+// value is the one that is multiplied.
+void computeLoads(CompositeBeam& s) {
+    s.gamma = 1 / (1 + s.k);
+    s.efI = 3 * (s.b * s.h * s.h * s.h / 12) + s.gamma * 2 * s.b * s.h * s.a * s.a;
+    s.q1Prime = 1 / ((s.lCm * s.lCm / (8 * s.efI)) * (s.gamma * s.a + s.h / 2));
+    s.q1 = s.q1Prime * 100;
+    s.q2Prime = 1 / ((s.lCm * s.lCm / (8 * s.efI)) * s.h / 2);
+    s.q2 = s.q2Prime * 100;
+    s.q3Prime = 0.85L / ((s.lCm * s.lCm / (8 * s.efI)) * s.gamma * s.a);
+    s.q3 = s.q3Prime * 100;
+    s.q4Prime = s.N / ((s.lCm * s.gamma * s.h * s.b * s.a * s.e) / (2 * s.efI));
+    s.q4 = s.q4Prime * 100;
+    s.q5Prime = 0.09L / ((s.lCm * (s.gamma * s.b * s.h * s.a + s.b * s.h * s.h / 8)) / (2 * s.efI * s.b));
+    s.q5 = s.q5Prime * 100;
+    s.zulQ = smallerOf(smallerOf(smallerOf(smallerOf(s.q1, s.q2), s.q3), s.q4), s.q5);
+    // 5/384 as a double constant, not the extended quotient.
+    constexpr double fiveOver384 = 5.0 / 384.0;
+    s.f = fiveOver384 * ((s.zulQ / 100) * s.lCm * s.lCm * s.lCm * s.lCm / (1000 * s.efI));
+    s.erfE = ((s.zulQ * s.l) / 2) / (s.b * 0.2L);  // bearing pressure 0.2 kN/cm²
+}
+
+void showResults(const CompositeBeam& s) {
+    clearScreen();
+    showHead({});
+    showValue(5, "Zulässige q-Last => zul q = "_cp850, s.zulQ, 5, 2, " kN/m");
+    showValue(8, "effektiv I                                  efI = ", s.efI, 7, 3, " cm^4");
+    showValue(9, "Randspgn in den Angeschlossenen Gurtteilen => q = ", s.q1, 7, 3, " kN/m");
+    showValue(10, "Randspgn in den Stegteilen                 => q = ", s.q2, 7, 3, " kN/m");
+    showValue(11, "Schwerpkt Spannungen                       => q = ", s.q3, 7, 3, " kN/m");
+    showValue(12, "Verbindungsmittel                          => q = ", s.q4, 7, 3, " kN/m");
+    showValue(13, "Schubspgn im Holz                          => q = ", s.q5, 7, 3, " kN/m");
+    showValue(15, "Durchbiegung           f = ", s.f, 5, 3, " cm < z.B. l/200 = ");
+    writeNumber(s.lim, 5, 3);
+    writeText(" cm ??");
+    showValue(16, "Auflagerpressung  erf. e = ", s.erfE, 5, 3, " cm , bei Sigma = 0,2 kN/cm²"_cp850);
+}
+
+// The report does not say which kind of connection was computed.
+void saveReport(ReportFile& f, const CompositeBeam& s) {
+    reportLine(f, "  " + std::string(title1));
+    reportLine(f, "  " + std::string(title2));
+    reportLine(f, " ");
+    reportLine(f, " ");
+    reportLine(f, "  Eingabedaten: ");
+    reportLine(f, " ");
+    reportValue(f, "  Querschnitt eines Holzes   h : ", s.h, 5, 2, " cm");
+    reportValue(f, "                             b : ", s.b, 5, 2, " cm");
+    reportValue(f, "  Stützweite                   : "_cp850, s.l, 5, 2, " m");
+    reportValue(f, "  Verbindungsmitteldurchmesser : ", s.d, 5, 2, " => Dübel = mm / Bolzen = cm"_cp850);
+    reportValue(f, "  Verbindungsmittel-Abstand    : ", s.e, 5, 2, " cm");
+    reportLine(f, " ");
+    reportLine(f, " ");
+    reportLine(f, " ");
+    reportLine(f, "  Berechnete Werte: ");
+    reportLine(f, " ");
+    reportValue(f, "  Zulässige q-Last =>  : "_cp850, s.zulQ, 5, 2, " kN/m");
+    reportLine(f, " ");
+    reportValue(f, "  effektiv I                                        efI= ", s.efI, 7, 2, " cm^4");
+    reportValue(f, "  Randspannungen in den angeschlossenen Gurtteilen => q= ", s.q1, 5, 2, " kN/m");
+    reportValue(f, "  Randspannungen in den Stegteilen                 => q= ", s.q2, 5, 2, " kN/m");
+    reportValue(f, "  Schwerpunktspannungen                            => q= ", s.q3, 5, 2, " kN/m");
+    reportValue(f, "  Verbindungsmittel                                => q= ", s.q4, 5, 2, " kN/m");
+    reportValue(f, "  Schubspannungen im Holz                          => q= ", s.q5, 5, 2, " kN/m");
+    reportLine(f, " ");
+    reportValue(f, "  Durchbiegung                                        f= ", s.f, 5, 2, " cm");
+    reportValue(f, "  Auflagerpressung                               erf. e= ", s.erfE, 5, 2,
+                " cm, bei Sigma = 0,2 kN/cm²"_cp850);
+    reportLine(f, " ");
+}
+
+}  // namespace
+
+void compo1() {
+    CompositeBeam s;
+    CalcCycle{
+        .introduction = showIntroduction,
+        .pass = [&] {
+            if (connectorsChosen()) {
+                // A diameter the table lacks asks for all five values again.
+                do readConnectorInput(s);
+                while (!computeConnectors(s));
+            } else {
+                readBoltInput(s);
+                computeBolts(s);
+            }
+            computeLoads(s);
+            showResults(s);
+            return true;
+        },
+        .saveRow = 20,
+        .repeatRow = 22,
+        .saveTitle = {title1, title2},
+        .exampleName = "COMPO1",
+        .saveReport = [&](ReportFile& f) { saveReport(f, s); },
+    }.run();
+    clearScreen();
+}

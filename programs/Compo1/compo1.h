@@ -1,0 +1,5 @@
+#pragma once
+
+// Allowable uniform load of a beam of three equal timbers joined by bolts or
+// connectors.
+void compo1();

@@ -1,0 +1,4 @@
+#include "compo1.h"
+#include "linux/terminal.h"
+
+int main() { return runOnTerminal(compo1); }
