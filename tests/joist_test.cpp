@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "joist1.h"
+#include "joist2.h"
 #include "program_session.h"
 
 namespace {
 
 constexpr std::string_view joist1Example = "80\r2\r2\r4\r20\r10\r";
+constexpr std::string_view joist2Example = "2\r10\r4\r20\r10\r";  // the load at mid-span
 
 TEST(Joist1, WorkedExampleOnScreen) {
     ProgramSession session;
@@ -75,19 +77,26 @@ TEST(Joist1, WorkedExampleReport) {
                                "  Durchbiegung          f=  1.60 <  1.33 cm ?"}));
 }
 
-// The save menu at row 24, the repeat menu at row 25; answer 1 reads all six
-// inputs anew on a cleared screen.
-TEST(Joist1, MenusAndASecondPass) {
-    ProgramSession first;
-    EXPECT_THROW(first.run(joist1, std::string(joist1Example) + "\r2\r"), std::runtime_error);
-    EXPECT_EQ(first.rows(23, 25), (std::vector<std::string>{"", "   (1) Daten in Datei speichern ? (2) Weiter ? 2",
-                                                             "   (1) Weitere Eingabe ? (2) Beenden ?"}));
+// Both joists ask at row 24 whether to save and at row 25 whether to go on;
+// answer 1 reads every input anew on a cleared screen.
+TEST(Joists, MenusAndASecondPass) {
+    struct Case { void (*routine)(); std::string_view example; std::vector<std::string> secondPass; };
+    for (const Case& c : {
+             Case{joist1, joist1Example, {"   Balkenabstand        [cm] e= 62,5", "   Ständige Last     [kN/m²] g="}},
+             Case{joist2, joist2Example, {"   Angriffspkt der Last  [m] x= 62,5", "   Last                 [kN] F="}},
+         }) {
+        ProgramSession first;
+        EXPECT_THROW(first.run(c.routine, std::string(c.example) + "\r2\r"), std::runtime_error);
+        EXPECT_EQ(first.rows(24, 25), (std::vector<std::string>{"   (1) Daten in Datei speichern ? (2) Weiter ? 2",
+                                                                 "   (1) Weitere Eingabe ? (2) Beenden ?"}));
 
-    ProgramSession second;
-    EXPECT_THROW(second.run(joist1, std::string(joist1Example) + "\r2\r1\r80\r2\r2\r0\r"), std::runtime_error);
-    EXPECT_EQ(second.rows(10, 25), (std::vector<std::string>{"   Stützweite            [m] l= 0",
-                                                              "   Querschnitts-Höhe    [cm] h=", "", "", "", "", "",
-                                                              "", "", "", "", "", "", "", "", ""}));
+        ProgramSession second;
+        EXPECT_THROW(second.run(c.routine, std::string(c.example) + "\r2\r1\r62,5\r"), std::runtime_error);
+        std::vector<std::string> expected = c.secondPass;
+        expected.resize(25 - 7 + 1);
+        EXPECT_EQ(second.rows(7, 25), expected);
+        EXPECT_EQ(second.row(4).substr(0, 15), "   Deckenbalken");
+    }
 }
 
 TEST(Joist1, EdgeInputs) {
@@ -132,6 +141,149 @@ TEST(Joist1DeathTest, FaultsEndTheProgramBeforeAnyResultRow) {
          }) {
         SCOPED_TRACE(c.typed);
         expectRunErrorBelow(joist1, c.typed, c.lastEcho, c.runError);
+    }
+}
+
+TEST(Joist2, WorkedExampleOnScreen) {
+    ProgramSession session;
+    EXPECT_THROW(session.run(joist2, joist2Example), std::runtime_error);  // waits for Enter
+
+    EXPECT_EQ(session.row(2), "   " + std::string(bannerLine()));
+    EXPECT_EQ(session.rows(3, 23),
+              (std::vector<std::string>{
+                  "",
+                  "   Deckenbalken als Einfeldträger mit einer Einzellast",
+                  "",
+                  "",
+                  "   Angriffspkt der Last  [m] x= 2",
+                  "   Last                 [kN] F= 10",
+                  "   Stützweite            [m] l= 4",
+                  "   Querschnitts-Höhe    [cm] h= 20",
+                  "   Querschnitts-Breite  [cm] b= 10",
+                  "",
+                  "",
+                  "   I                        = 6666.667 cm^4 > erf. I=10000.000 cm^4 ?",
+                  "   Wy                       = 666.667 cm³ > erf. Wy=1000.000 cm³ ?",
+                  "   max.M                    = 1000000.000 Ncm =  10.000 kNm",
+                  "   Auflagerkraft  A         = 5000.000 N =  5.000 kN",
+                  "   Auflagerkraft  B         = 5000.000 N =  5.000 kN",
+                  "   Sigma                    = 1500.000 N/cm² < 1000 N/cm² ?",
+                  "   Tau Aufl. A              = 37.500 N/cm² < 90 N/cm² ?",
+                  "   Tau Aufl. B              = 37.500 N/cm² < 90 N/cm² ?",
+                  "   Auflagerpressung  erf. e = 2.500 cm, bei Sigma = 0,2 kN/cm²",
+                  "   Durchbiegung f           = 1.997 cm < max f=1.333 cm ?",
+              }));
+    EXPECT_EQ(console().screen.cursorColumn + 1, 1);
+    EXPECT_EQ(console().screen.cursorRow + 1, 24);
+    EXPECT_EQ(console().screen.at(3, 3).attribute, 0x0F);
+}
+
+// The report of the load at mid-span; the shear rows end without " ?".
+TEST(Joist2, WorkedExampleReport) {
+    ProgramSession session;
+    session.run(joist2, std::string(joist2Example) + "\r1\rTRAEGER2\r2\r");
+
+    EXPECT_EQ(session.row(8), "   Dateiname (z.B. TRAEGER2) :TRAEGER2");  // scrolled up by one
+    EXPECT_EQ(session.report("TRAEGER2.dat"),
+              ProgramSession::reportHead() +
+                  reportLines({"  Deckenbalken als Einfeldträger mit einer Einzellast"_cp850,
+                               " ",
+                               " ",
+                               "  Eingabedaten: ",
+                               " ",
+                               "  Angriffspkt der Last x=  2.00 m",
+                               "  Last                 F= 10.00 kN",
+                               "  Stützweite           l=  4.00 m"_cp850,
+                               "  Balkenquerschnitt    h= 20.00 cm",
+                               "                       b= 10.00 cm",
+                               " ",
+                               " ",
+                               " ",
+                               "  Berechnete Werte: ",
+                               " ",
+                               "  Trägheitsmoment       I= 6666.67 > 10000.00 cm^4 ?"_cp850,
+                               "  Widerstandsmoment    Wy= 666.67 > 1000.00 cm³ ?"_cp850,
+                               "  max. Moment          My= 10.00 kNm",
+                               "  Auflagerkraft         A=  5.00 kN",
+                               "  Auflagerkraft         B=  5.00 kN",
+                               "  Sigma                  = 1500.00 N/cm² < 1000 N/cm² ?"_cp850,
+                               "  Tau Auflager A         = 37.50 N/cm² < 90 N/cm²"_cp850,
+                               "  Tau Auflager B         = 37.50 N/cm² < 90 N/cm²"_cp850,
+                               "  Auflagerpressung erf. e=  2.50 cm, bei Sigma =  200 N/cm²"_cp850,
+                               "  Durchbiegung          f=  2.00 <  1.33 cm ?"}));
+}
+
+// erf I and f take the distance from B wherever the load stands: below about
+// 0.134 l they turn negative, and they are shown so.
+TEST(Joist2, LoadPositions) {
+    struct Case { const char* x; std::vector<std::string> rows; };
+    for (const Case& c : {
+             Case{"1",
+                  {"   I                        = 6666.667 cm^4 > erf. I=5625.000 cm^4 ?",
+                   "   Wy                       = 666.667 cm³ > erf. Wy=750.000 cm³ ?",
+                   "   max.M                    = 750000.000 Ncm =   7.500 kNm",
+                   "   Auflagerkraft  A         = 7500.000 N =  7.500 kN",
+                   "   Auflagerkraft  B         = 2500.000 N =  2.500 kN",
+                   "   Sigma                    = 1125.000 N/cm² < 1000 N/cm² ?",
+                   "   Tau Aufl. A              = 56.250 N/cm² < 90 N/cm² ?",
+                   "   Tau Aufl. B              = 18.750 N/cm² < 90 N/cm² ?",
+                   "   Auflagerpressung  erf. e = 3.750 cm, bei Sigma = 0,2 kN/cm²",
+                   "   Durchbiegung f           = 1.123 cm < max f=1.333 cm ?"}},
+             Case{"0.5",
+                  {"   I                        = 6666.667 cm^4 > erf. I=-546.875 cm^4 ?",
+                   "   Wy                       = 666.667 cm³ > erf. Wy=437.500 cm³ ?",
+                   "   max.M                    = 437500.000 Ncm =   4.375 kNm",
+                   "   Auflagerkraft  A         = 8750.000 N =  8.750 kN",
+                   "   Auflagerkraft  B         = 1250.000 N =  1.250 kN",
+                   "   Sigma                    = 656.250 N/cm² < 1000 N/cm² ?",
+                   "   Tau Aufl. A              = 65.625 N/cm² < 90 N/cm² ?",
+                   "   Tau Aufl. B              = 9.375 N/cm² < 90 N/cm² ?",
+                   "   Auflagerpressung  erf. e = 4.375 cm, bei Sigma = 0,2 kN/cm²",
+                   "   Durchbiegung f           = -0.109 cm < max f=1.333 cm ?"}},
+             // the load on support B: nothing faults
+             Case{"4",
+                  {"   I                        = 6666.667 cm^4 > erf. I=  0.000 cm^4 ?",
+                   "   Wy                       = 666.667 cm³ > erf. Wy=  0.000 cm³ ?",
+                   "   max.M                    =   0.000 Ncm =   0.000 kNm",
+                   "   Auflagerkraft  A         =  0.000 N =  0.000 kN",
+                   "   Auflagerkraft  B         = 10000.000 N = 10.000 kN",
+                   "   Sigma                    =  0.000 N/cm² < 1000 N/cm² ?",
+                   "   Tau Aufl. A              =  0.000 N/cm² < 90 N/cm² ?",
+                   "   Tau Aufl. B              = 75.000 N/cm² < 90 N/cm² ?",
+                   "   Auflagerpressung  erf. e = 0.000 cm, bei Sigma = 0,2 kN/cm²",
+                   "   Durchbiegung f           = 0.000 cm < max f=1.333 cm ?"}},
+             // beyond B: A pulls down, and l - x is negative
+             Case{"5",
+                  {"   I                        = 6666.667 cm^4 > erf. I=-6875.000 cm^4 ?",
+                   "   Wy                       = 666.667 cm³ > erf. Wy=-1250.000 cm³ ?",
+                   "   max.M                    = -1250000.000 Ncm = -12.500 kNm",
+                   "   Auflagerkraft  A         = -2500.000 N = -2.500 kN",
+                   "   Auflagerkraft  B         = 12500.000 N = 12.500 kN",
+                   "   Sigma                    = -1875.000 N/cm² < 1000 N/cm² ?",
+                   "   Tau Aufl. A              = -18.750 N/cm² < 90 N/cm² ?",
+                   "   Tau Aufl. B              = 93.750 N/cm² < 90 N/cm² ?",
+                   "   Auflagerpressung  erf. e = -1.250 cm, bei Sigma = 0,2 kN/cm²",
+                   "   Durchbiegung f           = -1.373 cm < max f=1.333 cm ?"}},
+         }) {
+        ProgramSession session;
+        EXPECT_THROW(session.run(joist2, std::string(c.x) + "\r10\r4\r20\r10\r"), std::runtime_error);
+        EXPECT_EQ(session.rows(14, 23), c.rows) << "x = " << c.x;
+    }
+}
+
+// x = 0 makes M zero, and erf I then divides zero by x; a zero span is
+// the first divisor of all.
+TEST(Joist2DeathTest, FaultsEndTheProgramBeforeAnyResultRow) {
+    struct Case { const char* typed; const char* lastEcho; int runError; };
+    for (const Case& c : {
+             Case{"0\r10\r4\r20\r10\r", "b= 10", 207},
+             Case{"2\r10\r0\r20\r10\r", "b= 10", 200},
+             Case{"2\r0\r0\r20\r10\r", "b= 10", 207},  // no load and no span: 0/0
+             Case{"2\r10\r4\r0\r10\r", "b= 10", 200},
+             Case{"2\r10\r4\r20\r0\r", "b= 0", 200},
+         }) {
+        SCOPED_TRACE(c.typed);
+        expectRunErrorBelow(joist2, c.typed, c.lastEcho, c.runError);
     }
 }
 
