@@ -79,6 +79,13 @@ void showValue(int row, std::string_view label, long double x, int w, int d, std
     writeText(unit);
 }
 
+void showValues(int row, std::string_view label, long double x, int w, int d, std::string_view between,
+                long double y, int yw, int yd, std::string_view unit) {
+    showValue(row, label, x, w, d, between);
+    writeNumber(y, yw, yd);
+    writeText(unit);
+}
+
 void reportLine(ReportFile& file, std::string_view text) {
     writeText(file, text);
     newLine(file);
@@ -88,6 +95,16 @@ void reportValue(ReportFile& file, std::string_view label, long double x, int w,
                  std::string_view unit) {
     writeText(file, label);
     writeNumber(file, x, w, d);
+    writeText(file, unit);
+    newLine(file);
+}
+
+void reportValues(ReportFile& file, std::string_view label, long double x, int w, int d,
+                  std::string_view between, long double y, int yw, int yd, std::string_view unit) {
+    writeText(file, label);
+    writeNumber(file, x, w, d);
+    writeText(file, between);
+    writeNumber(file, y, yw, yd);
     writeText(file, unit);
     newLine(file);
 }

@@ -44,8 +44,14 @@ void showRows(int firstRow, const std::vector<std::string_view>& rows);
 void askNumber(int x, int y, std::string_view prompt, Real48& v);
 // A result row at column 4: label, number and unit.
 void showValue(int row, std::string_view label, long double x, int w, int d, std::string_view unit);
+// A row that sets a value beside another (its limit, or the same value in
+// other units): label, x, the text between, y, unit.
+void showValues(int row, std::string_view label, long double x, int w, int d, std::string_view between,
+                long double y, int yw, int yd, std::string_view unit);
 
 // Report lines: each ends with CR LF.
 void reportLine(ReportFile& file, std::string_view text);
 void reportValue(ReportFile& file, std::string_view label, long double x, int w, int d,
                  std::string_view unit);
+void reportValues(ReportFile& file, std::string_view label, long double x, int w, int d,
+                  std::string_view between, long double y, int yw, int yd, std::string_view unit);

@@ -1,0 +1,4 @@
+#include "joist1.h"
+#include "linux/terminal.h"
+
+int main() { return runOnTerminal(joist1); }

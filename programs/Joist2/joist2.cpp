@@ -1,0 +1,121 @@
+// Joist2: a floor joist spanning l between the supports A and B with one
+// point load F at the distance x from A. Support forces, the moment under the
+// load, bending, shear at each support, bearing length at A and deflection,
+// each beside its limit.
+#include "joist2.h"
+
+#include "cp850.h"
+#include "cycle.h"
+
+namespace {
+
+struct PointLoadJoist {
+    Real48 x, F, l, h, b;  // m, kN, m, cm, cm
+    Real48 A, AkN, B, BkN, M, MkNm, erfWy, erfI, I, Wy, tauA, tauB, f, sigma, maxF, erfE;
+};
+
+constexpr std::string_view title = "Deckenbalken als Einfeldträger mit einer Einzellast"_cp850;
+
+void readInput(PointLoadJoist& j) {
+    clearScreen();
+    setTextColor(15);
+    showHead({title});
+    askNumber(4, 7, "Angriffspkt der Last  [m] x= ", j.x);
+    askNumber(4, 8, "Last                 [kN] F= ", j.F);
+    askNumber(4, 9, "Stützweite            [m] l= "_cp850, j.l);
+    askNumber(4, 10, "Querschnitts-Höhe    [cm] h= "_cp850, j.h);
+    askNumber(4, 11, "Querschnitts-Breite  [cm] b= ", j.b);
+}
+
+// (l - x) is the distance of the load from B. It is never stored, and erf I
+// and f take it for every position of the load, so a load near A gives
+// negative values. x = 0 makes erf I 0/0.
+void compute(PointLoadJoist& j) {
+    j.A = j.F * (j.l - j.x) / j.l * 1000;
+    j.AkN = j.A / 1000;
+    j.B = j.F * j.x / j.l * 1000;
+    j.BkN = j.B / 1000;
+    j.M = j.A * j.x * 100;
+    j.MkNm = j.M / 100000;
+    j.erfWy = j.M / 1000;
+    j.erfI = (0.0625L * j.M / 100) * (3 * j.l * j.l - 4 * (j.l - j.x) * (j.l - j.x)) / j.x;
+    j.I = j.h * j.h * j.h * j.b / 12;
+    j.Wy = j.b * j.h * j.h / 6;
+    j.tauA = 1.5L * j.A / (j.h * j.b);
+    j.tauB = 1.5L * j.B / (j.h * j.b);
+    // 0.0208 as given, not 1/48: the documented results depend on it.
+    j.f = 0.0208L * ((j.F * 1000 * (j.l - j.x)) * (3 * j.l * j.l - 4 * (j.l - j.x) * (j.l - j.x))) / j.I;
+    j.sigma = j.M / j.Wy;
+    j.maxF = j.l * 100 / 300;
+    j.erfE = j.AkN / (j.b * 0.2L);  // bearing pressure 0.2 kN/cm² at A
+}
+
+void showResults(const PointLoadJoist& j) {
+    showValues(14, "I                        = ", j.I, 7, 3, " cm^4 > erf. I=", j.erfI, 7, 3, " cm^4 ?");
+    newLine();
+    showValues(15, "Wy                       = ", j.Wy, 7, 3, " cm³ > erf. Wy="_cp850, j.erfWy, 7, 3, " cm³ ?"_cp850);
+    newLine();
+    showValues(16, "max.M                    = ", j.M, 7, 3, " Ncm = ", j.MkNm, 7, 3, " kNm");
+    newLine();
+    showValues(17, "Auflagerkraft  A         = ", j.A, 6, 3, " N = ", j.AkN, 6, 3, " kN");
+    newLine();
+    showValues(18, "Auflagerkraft  B         = ", j.B, 6, 3, " N = ", j.BkN, 6, 3, " kN");
+    newLine();
+    showValue(19, "Sigma                    = ", j.sigma, 6, 3, " N/cm² < 1000 N/cm² ?"_cp850);
+    newLine();
+    showValue(20, "Tau Aufl. A              = ", j.tauA, 6, 3, " N/cm² < 90 N/cm² ?"_cp850);
+    newLine();
+    showValue(21, "Tau Aufl. B              = ", j.tauB, 5, 3, " N/cm² < 90 N/cm² ?"_cp850);
+    newLine();
+    showValue(22, "Auflagerpressung  erf. e = ", j.erfE, 3, 3, " cm, bei Sigma = 0,2 kN/cm² "_cp850);
+    newLine();
+    showValues(23, "Durchbiegung f           = ", j.f, 3, 3, " cm < max f=", j.maxF, 3, 3, " cm ?");
+    newLine();
+}
+
+void saveReport(ReportFile& r, const PointLoadJoist& j) {
+    reportLine(r, "  Deckenbalken als Einfeldträger mit einer Einzellast"_cp850);
+    reportLine(r, " ");
+    reportLine(r, " ");
+    reportLine(r, "  Eingabedaten: ");
+    reportLine(r, " ");
+    reportValue(r, "  Angriffspkt der Last x= ", j.x, 5, 2, " m");
+    reportValue(r, "  Last                 F= ", j.F, 5, 2, " kN");
+    reportValue(r, "  Stützweite           l= "_cp850, j.l, 5, 2, " m");
+    reportValue(r, "  Balkenquerschnitt    h= ", j.h, 5, 2, " cm");
+    reportValue(r, "                       b= ", j.b, 5, 2, " cm");
+    reportLine(r, " ");
+    reportLine(r, " ");
+    reportLine(r, " ");
+    reportLine(r, "  Berechnete Werte: ");
+    reportLine(r, " ");
+    reportValues(r, "  Trägheitsmoment       I= "_cp850, j.I, 7, 2, " > ", j.erfI, 7, 2, " cm^4 ?");
+    reportValues(r, "  Widerstandsmoment    Wy= ", j.Wy, 5, 2, " > ", j.erfWy, 5, 2, " cm³ ?"_cp850);
+    reportValue(r, "  max. Moment          My= ", j.MkNm, 5, 2, " kNm");
+    reportValue(r, "  Auflagerkraft         A= ", j.AkN, 5, 2, " kN");
+    reportValue(r, "  Auflagerkraft         B= ", j.BkN, 5, 2, " kN");
+    reportValue(r, "  Sigma                  = ", j.sigma, 5, 2, " N/cm² < 1000 N/cm² ?"_cp850);
+    reportValue(r, "  Tau Auflager A         = ", j.tauA, 5, 2, " N/cm² < 90 N/cm²"_cp850);
+    reportValue(r, "  Tau Auflager B         = ", j.tauB, 5, 2, " N/cm² < 90 N/cm²"_cp850);
+    reportValue(r, "  Auflagerpressung erf. e= ", j.erfE, 5, 2, " cm, bei Sigma =  200 N/cm²"_cp850);
+    reportValues(r, "  Durchbiegung          f= ", j.f, 5, 2, " < ", j.maxF, 5, 2, " cm ?");
+}
+
+}  // namespace
+
+void joist2() {
+    PointLoadJoist j;
+    CalcCycle{
+        .pass = [&] {
+            readInput(j);
+            compute(j);
+            showResults(j);
+            return true;
+        },
+        .saveRow = 24,
+        .repeatRow = 25,
+        .saveTitle = {title},
+        .exampleName = "TRAEGER2",
+        .saveReport = [&](ReportFile& r) { saveReport(r, j); },
+    }.run();
+}

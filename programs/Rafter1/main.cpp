@@ -1,0 +1,4 @@
+#include "linux/terminal.h"
+#include "rafter1.h"
+
+int main() { return runOnTerminal(rafter1); }
