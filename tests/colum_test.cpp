@@ -1,0 +1,220 @@
+// The column programs Colum1 to Colum4 against the in-memory screen: the
+// worked examples on the screen and in the report, the slenderness at the
+// edges of the buckling table, each program's rejection and restart point,
+// and the faults of a zero section side.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "colum2.h"
+#include "linux/faults.h"
+#include "program_session.h"
+
+namespace {
+
+using Rows = std::map<int, std::string>;  // UTF-8 by 1-based row; rows not named are blank
+
+// The screen rows, as UTF-8, with the banner row checked on its own.
+void expectScreen(const ProgramSession& session, const Rows& rows, const std::string& what) {
+    EXPECT_EQ(session.row(2), "   " + std::string(bannerLine())) << what;
+    for (int y = 1; y <= 25; ++y) {
+        if (y == 2) continue;
+        auto expected = rows.find(y);
+        EXPECT_EQ(cp850::toUtf8(session.row(y)), expected == rows.end() ? "" : expected->second)
+            << what << ", row " << y;
+    }
+}
+
+std::string utf8Report(std::initializer_list<std::string_view> lines) {
+    std::string all = cp850::toUtf8(ProgramSession::reportHead());
+    for (auto line : lines) all += std::string(line) + "\r\n";
+    return all;
+}
+
+struct WorkedExample {
+    const char* what;
+    void (*routine)();
+    std::string typed;
+    Rows screen;        // while the results wait for Enter
+    int waitRow, waitColumn;  // 1-based cell of the cursor then
+    const char* reportName;
+    std::string report;  // UTF-8
+};
+
+const std::string colum2Title = "   Pendel-Stütze mit mittigem Kraftangriff aus Nadelholz";
+const Rows colum2Inputs = {
+    {4, colum2Title},
+    {5, "   Eigengewicht wird berücksichtigt, h => breite Seite !"},
+    {7, "   Höhe der Stütze   [m] H= "},
+    {8, "   Breite           [cm] h= "},
+    {9, "   Dicke            [cm] b= "},
+    {10, "   Kraft            [kN] F= "},
+};
+
+// The input rows with the typed values behind the prompts, and more rows.
+Rows withInputs(const Rows& prompts, std::initializer_list<std::pair<int, std::string>> values,
+                std::initializer_list<std::pair<int, std::string>> more) {
+    Rows rows = prompts;
+    for (auto& [y, text] : values) rows[y] += text;
+    for (auto& [y, text] : more) rows[y] = text;
+    return rows;
+}
+
+const WorkedExample examples[] = {
+    {"Colum2, H = 3, h = 20, b = 10, F = 50", colum2, "3\r20\r10\r50\r",
+     withInputs(colum2Inputs, {{7, "3"}, {8, "20"}, {9, "10"}, {10, "50"}},
+                {{16, "   F gesamt                =   50.36 kN"},
+                 {17, "   vorh. A                 =  200.00 cm² > erf. A (geschätzt): 151.50 cm² ?"},
+                 {18, "   lambda                  =   104 => Omega = 3.24"},
+                 {19, "   Knicknachweis SigmaD    = 810.000 N/cm² < 850 N/cm² ?"},
+                 {20, "   Auflagerpressung        = 250.000 N/cm² < 250 N/cm² ?"}}),
+     20, 57, "Colum2",
+     utf8Report({"  Pendel-Stütze mit mittigem Kraftangriff aus Nadelholz", " ", " ", "  Eingabedaten: ", " ",
+                 "  Höhe der Stütze   :  3.00 m", "  Breite der Stütze : 20.00 cm", "  Dicke der Stütze  : 10.00 cm",
+                 "  Kraft             : 50.00 kN", " ", " ", " ", "  Berechnete Werte: ", " ",
+                 "  F gesamt             : 50.36 kN", "  vorh. A              : 200.00 cm²",
+                 "  Lambda               : 104.00 => Omega = 3.24",
+                 "  Knicknachweis SigmaD : 810.00 N/cm² < 850 N/cm²",
+                 "  Auflagerpressung     : 250.00 N/cm² < 250 N/cm²"})},
+};
+
+TEST(Columns, WorkedExamplesOnTheScreenAndInTheReport) {
+    for (const WorkedExample& e : examples) {
+        {
+            ProgramSession session;
+            EXPECT_THROW(session.run(e.routine, e.typed), std::runtime_error) << e.what;  // waits for Enter
+            expectScreen(session, e.screen, e.what);
+            EXPECT_EQ(console().screen.cursorRow + 1, e.waitRow) << e.what;
+            EXPECT_EQ(console().screen.cursorColumn + 1, e.waitColumn) << e.what;
+            EXPECT_EQ(console().screen.at(3, 3).attribute, 0x0F) << e.what;
+        }
+        ProgramSession session;
+        session.run(e.routine, e.typed + "\r1\r" + e.reportName + "\r2\r");
+        EXPECT_EQ(cp850::toUtf8(session.report(std::string(e.reportName) + ".dat")), e.report) << e.what;
+        EXPECT_EQ(session.row(9), "   Dateiname (z.B. " + std::string(e.reportName) + ") :" + e.reportName) << e.what;
+    }
+}
+
+
+// The slenderness at the edges of the table. For the axis under test each
+// program gets the section side that makes its radius of gyration exactly
+// 3.125 cm, so λ is 64·H with the buckling length 2·H and 32·H with H, and
+// the heights below give each λ as exactly as a stored value can hold it.
+struct SlendernessCase {
+    const char* lambda;
+    const char* H64;
+    const char* H32;
+    const char* lambdaR;  // as shown in the result row, or in the rejection
+    const char* omega;    // null: rejected
+};
+
+const SlendernessCase slendernessCases[] = {
+    {"0.4", "0.00625", "0.0125", "0", "1.00"},
+    {"0.5", "0.0078125", "0.015625", "0", "1.00"},
+    {"1.5", "0.0234375", "0.046875", "2", "1.01"},
+    {"150.4", "2.35", "4.7", "150", "6.75"},
+    {"150.5", "2.3515625", "4.703125", "150", "6.75"},
+    {"150.6", "2.353125", "4.70625", "151.00", nullptr},
+    {"-0.4", "-0.00625", "-0.0125", "0", "1.00"},
+    {"-0.6", "-0.009375", "-0.01875", "-1.00", nullptr},
+    {"102", "1.59375", "3.1875", "102", "3.12"},
+};
+
+struct SlendernessAxis {
+    const char* what;
+    void (*routine)();
+    std::string (*typed)(const std::string& H);
+    bool twiceTheHeight;  // the buckling length is 2·H
+    int row;              // of the result row
+    const char* label;
+    int width;
+    int rejectionRow;
+};
+
+const SlendernessAxis slendernessAxes[] = {
+    // b = 10.8253175474 cm gives b/√12 = 3.125 cm.
+    {"Colum2", colum2, [](const std::string& H) { return H + "\r30\r10.8253175474\r50\r"; }, false, 18,
+     "   lambda                  = ", 5, 14},
+};
+
+const std::string rejectionText = " > 150 => Nicht zulässig für einteilige Druckstäbe !";
+
+TEST(Columns, SlendernessAtTheEdgesOfTheTable) {
+    for (const SlendernessAxis& axis : slendernessAxes) {
+        for (const SlendernessCase& c : slendernessCases) {
+            const std::string what = std::string(axis.what) + ", lambda = " + c.lambda;
+            ProgramSession session;
+            EXPECT_THROW(session.run(axis.routine, axis.typed(axis.twiceTheHeight ? c.H64 : c.H32)),
+                         std::runtime_error)
+                << what;  // waits for Enter behind the results or the rejection
+            if (c.omega) {
+                std::string shown = c.lambdaR;
+                shown.insert(0, axis.width - shown.size(), ' ');
+                EXPECT_EQ(session.row(axis.row), axis.label + shown + " => Omega = " + c.omega) << what;
+            } else {
+                EXPECT_EQ(cp850::toUtf8(session.row(axis.rejectionRow)),
+                          std::string("   Lambda : ") + c.lambdaR + rejectionText)
+                    << what;
+                EXPECT_EQ(session.row(axis.row), "") << what << ": no results after a rejection";
+            }
+        }
+    }
+}
+
+// A rejected slenderness, then Enter: every input is asked again on a
+// cleared screen, and the worked example goes through.
+struct Rejection {
+    const WorkedExample& example;
+    std::string typed;
+    int row;
+    const char* lambdaR;
+};
+
+const Rejection rejections[] = {
+    {examples[0], "5\r20\r10\r50\r", 14, "173.00"},
+};
+
+TEST(Columns, ARejectionStartsAgainAtTheRestartPoint) {
+    for (const Rejection& r : rejections) {
+        ProgramSession session;
+        EXPECT_THROW(session.run(r.example.routine, r.typed), std::runtime_error);
+        EXPECT_EQ(cp850::toUtf8(session.row(r.row)), std::string("   Lambda : ") + r.lambdaR + rejectionText)
+            << r.example.what;
+        EXPECT_EQ(console().screen.cursorRow + 1, r.row + 1) << r.example.what;
+
+        ProgramSession again;
+        EXPECT_THROW(again.run(r.example.routine, r.typed + "\r" + r.example.typed), std::runtime_error);
+        expectScreen(again, r.example.screen, std::string("after a rejection: ") + r.example.what);
+    }
+}
+
+struct Fault {
+    const char* what;
+    void (*routine)();
+    const char* typed;
+    int runError;
+};
+
+const Fault faults[] = {
+    {"Colum2, b = 0", colum2, "3\r20\r0\r50\r", 200},
+    {"Colum2, h = 0", colum2, "3\r0\r10\r50\r", 200},
+    {"Colum2, lambda beyond 32 bits", colum2, "1e12\r20\r10\r50\r", 207},
+};
+
+// The run error line stands below the last input; no result row follows.
+TEST(ColumnsDeathTest, AZeroSectionSideOrAHugeSlendernessEndsBeforeAnyResult) {
+    for (const Fault& f : faults) {
+        ProgramSession session;
+        EXPECT_EXIT(
+            {
+                installFaultHandlers();
+                session.run(f.routine, f.typed);
+            },
+            testing::ExitedWithCode(4), "\nRunError #" + std::to_string(f.runError) + " at [0-9A-F]{8}\n+$")
+            << f.what;
+    }
+}
+
+}  // namespace
