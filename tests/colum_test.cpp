@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "colum1.h"
 #include "colum2.h"
 #include "linux/faults.h"
 #include "program_session.h"
@@ -41,6 +42,15 @@ struct WorkedExample {
     int waitRow, waitColumn;  // 1-based cell of the cursor then
     const char* reportName;
     std::string report;  // UTF-8
+};
+
+const Rows colum1Inputs = {
+    {4, "   Eingespannte Stütze mit mittigem Kraftangriff aus Nadelholz"},
+    {5, "   Eigengewicht wird berücksichtigt, h => breite Seite !"},
+    {7, "   Höhe der Stütze  [m] H= "},
+    {8, "   Breite          [cm] h= "},
+    {9, "   Dicke           [cm] b= "},
+    {10, "   Kraft           [kN] F= "},
 };
 
 const std::string colum2Title = "   Pendel-Stütze mit mittigem Kraftangriff aus Nadelholz";
@@ -78,6 +88,37 @@ const WorkedExample examples[] = {
                  "  Lambda               : 104.00 => Omega = 3.24",
                  "  Knicknachweis SigmaD : 810.00 N/cm² < 850 N/cm²",
                  "  Auflagerpressung     : 250.00 N/cm² < 250 N/cm²"})},
+    // The required area comes from F, not from the total load: 214.34 with it.
+    {"Colum1, H = 2, h = 20, b = 10, F = 50", colum1, "2\r20\r10\r50\r",
+     withInputs(colum1Inputs, {{7, "2"}, {8, "20"}, {9, "10"}, {10, "50"}},
+                {{16, "   F gesamt                =   50.24 KN"},
+                 {17, "   vorh. A                 =  200.00 cm² > erf. A (geschätzt): 214.00 cm² ?"},
+                 {18, "   lambda                  = 138 => Omega = 5.71"},
+                 {19, "   Knicknachweis SigmaD    = 1427.500 N/cm² < 850 N/cm² ?"},
+                 {20, "   Auflagerpressung        = 250.000 N/cm² < 250 N/cm² ?"}}),
+     20, 57, "Colum1",
+     utf8Report({"  Eingespannte Stütze mit mittigem Kraftangriff aus Nadelholz", " ", " ", "  Eingabedaten: ", " ",
+                 "  Höhe der Stütze   :  2.00 m", "  Breite der Stütze : 20.00 cm", "  Dicke der Stütze  : 10.00 cm",
+                 "  Kraft             : 50.00 kN", " ", " ", " ", "  Berechnete Werte: ", " ",
+                 "  F gesamt             : 50.24 kN", "  vorh. A              : 200.00 cm²",
+                 "  Lambda               : 138.00 => Omega = 5.71",
+                 "  Knicknachweis SigmaD : 1427.50 N/cm² < 850 N/cm²",
+                 "  Auflagerpressung     : 250.00 N/cm² < 250 N/cm²"})},
+    {"Colum1, H = 1.5, h = 24, b = 12, F = 80", colum1, "1.5\r24\r12\r80\r",
+     withInputs(colum1Inputs, {{7, "1.5"}, {8, "24"}, {9, "12"}, {10, "80"}},
+                {{16, "   F gesamt                =   80.26 KN"},
+                 {17, "   vorh. A                 =  288.00 cm² > erf. A (geschätzt): 193.00 cm² ?"},
+                 {18, "   lambda                  =  87 => Omega = 2.46"},
+                 {19, "   Knicknachweis SigmaD    = 683.333 N/cm² < 850 N/cm² ?"},
+                 {20, "   Auflagerpressung        = 277.778 N/cm² < 250 N/cm² ?"}}),
+     20, 57, "Colum1",
+     utf8Report({"  Eingespannte Stütze mit mittigem Kraftangriff aus Nadelholz", " ", " ", "  Eingabedaten: ", " ",
+                 "  Höhe der Stütze   :  1.50 m", "  Breite der Stütze : 24.00 cm", "  Dicke der Stütze  : 12.00 cm",
+                 "  Kraft             : 80.00 kN", " ", " ", " ", "  Berechnete Werte: ", " ",
+                 "  F gesamt             : 80.26 kN", "  vorh. A              : 288.00 cm²",
+                 "  Lambda               : 87.00 => Omega = 2.46",
+                 "  Knicknachweis SigmaD : 683.33 N/cm² < 850 N/cm²",
+                 "  Auflagerpressung     : 277.78 N/cm² < 250 N/cm²"})},
 };
 
 TEST(Columns, WorkedExamplesOnTheScreenAndInTheReport) {
@@ -137,6 +178,9 @@ const SlendernessAxis slendernessAxes[] = {
     // b = 10.8253175474 cm gives b/√12 = 3.125 cm.
     {"Colum2", colum2, [](const std::string& H) { return H + "\r30\r10.8253175474\r50\r"; }, false, 18,
      "   lambda                  = ", 5, 14},
+    // b = 10.813148789 cm gives 0.289·b = 3.125 cm.
+    {"Colum1", colum1, [](const std::string& H) { return H + "\r30\r10.813148789\r50\r"; }, true, 18,
+     "   lambda                  = ", 3, 14},
 };
 
 const std::string rejectionText = " > 150 => Nicht zulässig für einteilige Druckstäbe !";
@@ -174,6 +218,7 @@ struct Rejection {
 
 const Rejection rejections[] = {
     {examples[0], "5\r20\r10\r50\r", 14, "173.00"},
+    {examples[1], "3\r20\r10\r50\r", 14, "208.00"},
 };
 
 TEST(Columns, ARejectionStartsAgainAtTheRestartPoint) {
@@ -201,6 +246,9 @@ const Fault faults[] = {
     {"Colum2, b = 0", colum2, "3\r20\r0\r50\r", 200},
     {"Colum2, h = 0", colum2, "3\r0\r10\r50\r", 200},
     {"Colum2, lambda beyond 32 bits", colum2, "1e12\r20\r10\r50\r", 207},
+    {"Colum1, b = 0", colum1, "2\r20\r0\r50\r", 200},
+    {"Colum1, h = 0", colum1, "2\r0\r10\r50\r", 200},
+    {"Colum1, lambda beyond 32 bits", colum1, "-1e12\r20\r10\r50\r", 207},
 };
 
 // The run error line stands below the last input; no result row follows.
