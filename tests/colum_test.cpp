@@ -10,6 +10,7 @@
 
 #include "colum1.h"
 #include "colum2.h"
+#include "colum3.h"
 #include "linux/faults.h"
 #include "program_session.h"
 
@@ -35,13 +36,15 @@ std::string utf8Report(std::initializer_list<std::string_view> lines) {
 }
 
 struct WorkedExample {
-    const char* what;
+    std::string what;
     void (*routine)();
+    const char* intro;  // the Enter that ends a sketch screen
     std::string typed;
     Rows screen;        // while the results wait for Enter
     int waitRow, waitColumn;  // 1-based cell of the cursor then
     const char* reportName;
     std::string report;  // UTF-8
+    int nameRow = 9;  // of the save dialog, at the end: 8 when the repeat menu on row 25 scrolled it up
 };
 
 const Rows colum1Inputs = {
@@ -72,8 +75,50 @@ Rows withInputs(const Rows& prompts, std::initializer_list<std::pair<int, std::s
     return rows;
 }
 
+const Rows colum3Inputs = {
+    {4, "   Höhe der Stütze  [m]    H = "},
+    {5, "   Breite           [cm]   h = "},
+    {6, "   Dicke            [cm]   b = "},
+    {7, "   V-Last           [kN]   V = "},
+    {8, "   H-Last           [kN/m] q = "},
+};
+
+const std::string colum3Note[] = {
+    "Anmk.: Es werden beide Seiten bemessen, um Eingabefehler auszuschließen",
+    "Normal nur SigmaD (z) maßgebend, da dort eh der größere Wert kommen muß,",
+    "da das Moment, lt. Definition, um die Z-Achse wirken soll.",
+};
+
+// Only the size of the lateral load counts: q = 2 and q = -2 give the same results.
+WorkedExample colum3Example(const std::string& q, const std::string& reportedQ) {
+    return {"Colum3, H = 3, h = 20, b = 12, V = 50, q = " + q, colum3, "\r", "3\r20\r12\r50\r" + q + "\r",
+            withInputs(colum3Inputs, {{4, "3"}, {5, "20"}, {6, "12"}, {7, "50"}, {8, q}},
+                       {{14, "   F gesamt                =   50.43 kN"},
+                        {15, "   lambda (z)              =    87 => Omega = 2.46"},
+                        {16, "   lambda (y)              =    52 => Omega = 1.46"},
+                        {17, "   Knicknachweis SigmaD (z) = 751.562 N/cm² < 850 N/cm² ?"},
+                        {18, "   Knicknachweis SigmaD (y) = 304.167 N/cm² < 850 N/cm² ?"},
+                        {19, "   Auflagerpressung      = 208.333 N/cm² < 250 N/cm² ?"},
+                        {21, "   " + colum3Note[0]},
+                        {22, "   " + colum3Note[1]},
+                        {23, "   " + colum3Note[2]}}),
+            24, 1, "Colum3",
+            utf8Report({"  Pendel-Stütze mit mittiger V-Last und seitlicher q-Last ", " ", " ", "  Eingabedaten: ", " ",
+                        "  Höhe der Stütze   :  3.00 m", "  Breite der Stütze : 20.00 cm",
+                        "  Dicke der Stütze  : 12.00 cm", "  Vertikal-Last     : 50.00 kN",
+                        "  Horizontal-Last   : " + reportedQ + " kN/m", " ", " ", " ", "  Berechnete Werte: ", " ",
+                        "  F gesamt                 : 50.43 kN", "  vorh. A                  : 240.00 cm²",
+                        "  Lambda (y)               : 52.00 => Omega = 1.46",
+                        "  Lambda (z)               : 87.00 => Omega = 2.46",
+                        "  Knicknachweis SigmaD (z) : 751.56 N/cm² < 850 N/cm²",
+                        "  Knicknachweis SigmaD (y) : 304.17 N/cm² < 850 N/cm²",
+                        "  Auflagerpressung         : 208.33 N/cm² < 250 N/cm²", " ", " ", "  " + colum3Note[0],
+                        "  " + colum3Note[1], "  " + colum3Note[2], " "}),
+            8};
+}
+
 const WorkedExample examples[] = {
-    {"Colum2, H = 3, h = 20, b = 10, F = 50", colum2, "3\r20\r10\r50\r",
+    {"Colum2, H = 3, h = 20, b = 10, F = 50", colum2, "", "3\r20\r10\r50\r",
      withInputs(colum2Inputs, {{7, "3"}, {8, "20"}, {9, "10"}, {10, "50"}},
                 {{16, "   F gesamt                =   50.36 kN"},
                  {17, "   vorh. A                 =  200.00 cm² > erf. A (geschätzt): 151.50 cm² ?"},
@@ -89,7 +134,7 @@ const WorkedExample examples[] = {
                  "  Knicknachweis SigmaD : 810.00 N/cm² < 850 N/cm²",
                  "  Auflagerpressung     : 250.00 N/cm² < 250 N/cm²"})},
     // The required area comes from F, not from the total load: 214.34 with it.
-    {"Colum1, H = 2, h = 20, b = 10, F = 50", colum1, "2\r20\r10\r50\r",
+    {"Colum1, H = 2, h = 20, b = 10, F = 50", colum1, "", "2\r20\r10\r50\r",
      withInputs(colum1Inputs, {{7, "2"}, {8, "20"}, {9, "10"}, {10, "50"}},
                 {{16, "   F gesamt                =   50.24 KN"},
                  {17, "   vorh. A                 =  200.00 cm² > erf. A (geschätzt): 214.00 cm² ?"},
@@ -104,7 +149,7 @@ const WorkedExample examples[] = {
                  "  Lambda               : 138.00 => Omega = 5.71",
                  "  Knicknachweis SigmaD : 1427.50 N/cm² < 850 N/cm²",
                  "  Auflagerpressung     : 250.00 N/cm² < 250 N/cm²"})},
-    {"Colum1, H = 1.5, h = 24, b = 12, F = 80", colum1, "1.5\r24\r12\r80\r",
+    {"Colum1, H = 1.5, h = 24, b = 12, F = 80", colum1, "", "1.5\r24\r12\r80\r",
      withInputs(colum1Inputs, {{7, "1.5"}, {8, "24"}, {9, "12"}, {10, "80"}},
                 {{16, "   F gesamt                =   80.26 KN"},
                  {17, "   vorh. A                 =  288.00 cm² > erf. A (geschätzt): 193.00 cm² ?"},
@@ -119,22 +164,26 @@ const WorkedExample examples[] = {
                  "  Lambda               : 87.00 => Omega = 2.46",
                  "  Knicknachweis SigmaD : 683.33 N/cm² < 850 N/cm²",
                  "  Auflagerpressung     : 277.78 N/cm² < 250 N/cm²"})},
+    colum3Example("2", " 2.00"),
+    colum3Example("-2", "-2.00"),
 };
 
 TEST(Columns, WorkedExamplesOnTheScreenAndInTheReport) {
     for (const WorkedExample& e : examples) {
         {
             ProgramSession session;
-            EXPECT_THROW(session.run(e.routine, e.typed), std::runtime_error) << e.what;  // waits for Enter
+            EXPECT_THROW(session.run(e.routine, e.intro + e.typed), std::runtime_error) << e.what;  // waits for Enter
             expectScreen(session, e.screen, e.what);
             EXPECT_EQ(console().screen.cursorRow + 1, e.waitRow) << e.what;
             EXPECT_EQ(console().screen.cursorColumn + 1, e.waitColumn) << e.what;
             EXPECT_EQ(console().screen.at(3, 3).attribute, 0x0F) << e.what;
         }
         ProgramSession session;
-        session.run(e.routine, e.typed + "\r1\r" + e.reportName + "\r2\r");
+        session.run(e.routine, e.intro + e.typed + "\r1\r" + e.reportName + "\r2\r");
         EXPECT_EQ(cp850::toUtf8(session.report(std::string(e.reportName) + ".dat")), e.report) << e.what;
-        EXPECT_EQ(session.row(9), "   Dateiname (z.B. " + std::string(e.reportName) + ") :" + e.reportName) << e.what;
+        EXPECT_EQ(session.row(e.nameRow), "   Dateiname (z.B. " + std::string(e.reportName) + ") :" + e.reportName)
+            << e.what;
+        EXPECT_EQ(session.row(24), "   (1) Weitere Eingabe ? (2) Beenden ? 2") << e.what;
     }
 }
 
@@ -181,6 +230,10 @@ const SlendernessAxis slendernessAxes[] = {
     // b = 10.813148789 cm gives 0.289·b = 3.125 cm.
     {"Colum1", colum1, [](const std::string& H) { return H + "\r30\r10.813148789\r50\r"; }, true, 18,
      "   lambda                  = ", 3, 14},
+    {"Colum3, z axis", colum3, [](const std::string& H) { return "\r" + H + "\r30\r10.813148789\r10\r0\r"; },
+     false, 15, "   lambda (z)              = ", 5, 14},
+    {"Colum3, y axis", colum3, [](const std::string& H) { return "\r" + H + "\r10.813148789\r30\r10\r0\r"; },
+     false, 16, "   lambda (y)              = ", 5, 14},
 };
 
 const std::string rejectionText = " > 150 => Nicht zulässig für einteilige Druckstäbe !";
@@ -219,18 +272,20 @@ struct Rejection {
 const Rejection rejections[] = {
     {examples[0], "5\r20\r10\r50\r", 14, "173.00"},
     {examples[1], "3\r20\r10\r50\r", 14, "208.00"},
+    {examples[3], "5\r20\r8\r50\r2\r", 14, "216.00"},  // z: 216.3, after y: 86.5 passed
+    {examples[3], "5\r8\r7\r50\r2\r", 14, "216.00"},   // y: 216.3 is rejected before z: 247.2
 };
 
 TEST(Columns, ARejectionStartsAgainAtTheRestartPoint) {
     for (const Rejection& r : rejections) {
         ProgramSession session;
-        EXPECT_THROW(session.run(r.example.routine, r.typed), std::runtime_error);
+        EXPECT_THROW(session.run(r.example.routine, r.example.intro + r.typed), std::runtime_error);
         EXPECT_EQ(cp850::toUtf8(session.row(r.row)), std::string("   Lambda : ") + r.lambdaR + rejectionText)
             << r.example.what;
         EXPECT_EQ(console().screen.cursorRow + 1, r.row + 1) << r.example.what;
 
         ProgramSession again;
-        EXPECT_THROW(again.run(r.example.routine, r.typed + "\r" + r.example.typed), std::runtime_error);
+        EXPECT_THROW(again.run(r.example.routine, r.example.intro + r.typed + "\r" + r.example.typed), std::runtime_error);
         expectScreen(again, r.example.screen, std::string("after a rejection: ") + r.example.what);
     }
 }
@@ -249,6 +304,9 @@ const Fault faults[] = {
     {"Colum1, b = 0", colum1, "2\r20\r0\r50\r", 200},
     {"Colum1, h = 0", colum1, "2\r0\r10\r50\r", 200},
     {"Colum1, lambda beyond 32 bits", colum1, "-1e12\r20\r10\r50\r", 207},
+    {"Colum3, h = 0", colum3, "\r3\r0\r12\r50\r2\r", 200},
+    {"Colum3, b = 0", colum3, "\r3\r20\r0\r50\r2\r", 200},
+    {"Colum3, lambda y beyond 32 bits", colum3, "\r1e12\r20\r1e20\r50\r2\r", 207},
 };
 
 // The run error line stands below the last input; no result row follows.
@@ -262,6 +320,69 @@ TEST(ColumnsDeathTest, AZeroSectionSideOrAHugeSlendernessEndsBeforeAnyResult) {
             },
             testing::ExitedWithCode(4), "\nRunError #" + std::to_string(f.runError) + " at [0-9A-F]{8}\n+$")
             << f.what;
+    }
+}
+
+// The sketch screens, shown once at the start; │ is the box-drawing byte
+// 0xB3 and | the plain bar.
+struct Sketch {
+    const char* what;
+    void (*routine)();
+    Rows rows;
+    int cursorColumn;  // behind the blanks that end row 22
+};
+
+const Sketch sketches[] = {
+    {"Colum3", colum3,
+     {{4, "   Pendel-Stütze mit mittiger V-Last und seitlicher q-Last."},
+      {5, "   Eigengewicht wird berücksichtigt !"},
+      {8, "                        Z"},
+      {9, "                        |                               F"},
+      {10, "               --------------------"},
+      {11, "              │         |          │                 => │"},
+      {12, "              │         |          │                 => │"},
+      {13, "     =>       │         |          │       |         => │"},
+      {14, "   q =>   Y---│--------------------│---Y   b       q => │"},
+      {15, "     =>       │         |          │       |         => │"},
+      {16, "              │         |          │                 => │"},
+      {17, "              │         |          │                 => │"},
+      {18, "               --------------------                  => │"},
+      {19, "                        |"},
+      {20, "                        Z"},
+      {22, "                      - h -"}},
+     59},
+};
+
+TEST(Columns, TheSketchScreenWaitsForEnterBehindItsLastRow) {
+    for (const Sketch& sketch : sketches) {
+        ProgramSession session;
+        EXPECT_THROW(session.run(sketch.routine, ""), std::runtime_error);
+        expectScreen(session, sketch.rows, sketch.what);
+        EXPECT_EQ(static_cast<unsigned char>(session.row(11)[14]), 0xB3) << sketch.what;
+        EXPECT_EQ(console().screen.cursorRow + 1, 22) << sketch.what;
+        EXPECT_EQ(console().screen.cursorColumn + 1, sketch.cursorColumn) << sketch.what;
+        EXPECT_EQ(console().screen.at(3, 3).attribute, 0x0F) << sketch.what;
+    }
+}
+
+// Answer 1 to the repeat menu: the title and input screen of Colum1 and
+// Colum2 again, the input screen without the sketch for Colum3 and Colum4.
+TEST(Columns, TheNextPassStartsAtTheRestartPoint) {
+    for (const WorkedExample& e : examples) {
+        ProgramSession session;
+        EXPECT_THROW(session.run(e.routine, e.intro + e.typed + "\r2\r1\r"), std::runtime_error);
+        Rows restart;  // the rows down to the first prompt, which waits for its value
+        int firstPrompt = 0;
+        for (const auto& [y, text] : e.screen) {
+            auto promptEnd = text.find("= ");
+            restart[y] = text.substr(0, promptEnd == std::string::npos ? text.size() : promptEnd + 1);
+            if (promptEnd == std::string::npos) continue;
+            firstPrompt = y;
+            break;
+        }
+        expectScreen(session, restart, "the next pass of " + e.what);
+        EXPECT_EQ(console().screen.cursorRow + 1, firstPrompt) << e.what;
+        EXPECT_EQ(console().screen.cursorColumn, static_cast<int>(session.row(firstPrompt).size()) + 1) << e.what;
     }
 }
 
