@@ -57,9 +57,8 @@ const Rows colum1Inputs = {
     {10, "   Kraft           [kN] F= "},
 };
 
-const std::string colum2Title = "   Pendel-Stütze mit mittigem Kraftangriff aus Nadelholz";
 const Rows colum2Inputs = {
-    {4, colum2Title},
+    {4, "   Pendel-Stütze mit mittigem Kraftangriff aus Nadelholz"},
     {5, "   Eigengewicht wird berücksichtigt, h => breite Seite !"},
     {7, "   Höhe der Stütze   [m] H= "},
     {8, "   Breite           [cm] h= "},
@@ -133,21 +132,6 @@ const Rows colum4Inputs = {
 const char* const colum4Title = "  Krag - Stütze aus Nadelholz; außermittiger Kraftangriff möglich ";
 
 const WorkedExample examples[] = {
-    {"Colum2, H = 3, h = 20, b = 10, F = 50", colum2, "", "3\r20\r10\r50\r",
-     withInputs(colum2Inputs, {{7, "3"}, {8, "20"}, {9, "10"}, {10, "50"}},
-                {{16, "   F gesamt                =   50.36 kN"},
-                 {17, "   vorh. A                 =  200.00 cm² > erf. A (geschätzt): 151.50 cm² ?"},
-                 {18, "   lambda                  =   104 => Omega = 3.24"},
-                 {19, "   Knicknachweis SigmaD    = 810.000 N/cm² < 850 N/cm² ?"},
-                 {20, "   Auflagerpressung        = 250.000 N/cm² < 250 N/cm² ?"}}),
-     20, 57, "Colum2",
-     utf8Report({"  Pendel-Stütze mit mittigem Kraftangriff aus Nadelholz", " ", " ", "  Eingabedaten: ", " ",
-                 "  Höhe der Stütze   :  3.00 m", "  Breite der Stütze : 20.00 cm", "  Dicke der Stütze  : 10.00 cm",
-                 "  Kraft             : 50.00 kN", " ", " ", " ", "  Berechnete Werte: ", " ",
-                 "  F gesamt             : 50.36 kN", "  vorh. A              : 200.00 cm²",
-                 "  Lambda               : 104.00 => Omega = 3.24",
-                 "  Knicknachweis SigmaD : 810.00 N/cm² < 850 N/cm²",
-                 "  Auflagerpressung     : 250.00 N/cm² < 250 N/cm²"})},
     // The required area comes from F, not from the total load: 214.34 with it.
     {"Colum1, H = 2, h = 20, b = 10, F = 50", colum1, "", "2\r20\r10\r50\r",
      withInputs(colum1Inputs, {{7, "2"}, {8, "20"}, {9, "10"}, {10, "50"}},
@@ -179,6 +163,21 @@ const WorkedExample examples[] = {
                  "  Lambda               : 87.00 => Omega = 2.46",
                  "  Knicknachweis SigmaD : 683.33 N/cm² < 850 N/cm²",
                  "  Auflagerpressung     : 277.78 N/cm² < 250 N/cm²"})},
+    {"Colum2, H = 3, h = 20, b = 10, F = 50", colum2, "", "3\r20\r10\r50\r",
+     withInputs(colum2Inputs, {{7, "3"}, {8, "20"}, {9, "10"}, {10, "50"}},
+                {{16, "   F gesamt                =   50.36 kN"},
+                 {17, "   vorh. A                 =  200.00 cm² > erf. A (geschätzt): 151.50 cm² ?"},
+                 {18, "   lambda                  =   104 => Omega = 3.24"},
+                 {19, "   Knicknachweis SigmaD    = 810.000 N/cm² < 850 N/cm² ?"},
+                 {20, "   Auflagerpressung        = 250.000 N/cm² < 250 N/cm² ?"}}),
+     20, 57, "Colum2",
+     utf8Report({"  Pendel-Stütze mit mittigem Kraftangriff aus Nadelholz", " ", " ", "  Eingabedaten: ", " ",
+                 "  Höhe der Stütze   :  3.00 m", "  Breite der Stütze : 20.00 cm", "  Dicke der Stütze  : 10.00 cm",
+                 "  Kraft             : 50.00 kN", " ", " ", " ", "  Berechnete Werte: ", " ",
+                 "  F gesamt             : 50.36 kN", "  vorh. A              : 200.00 cm²",
+                 "  Lambda               : 104.00 => Omega = 3.24",
+                 "  Knicknachweis SigmaD : 810.00 N/cm² < 850 N/cm²",
+                 "  Auflagerpressung     : 250.00 N/cm² < 250 N/cm²"})},
     colum3Example("2", " 2.00"),
     colum3Example("-2", "-2.00"),
     {"Colum4, H = 3, h = 24, b = 16, V = 40, ez = 5, H = 2, x = 3, qz = 0.5", colum4, "\r",
@@ -248,7 +247,6 @@ TEST(Columns, WorkedExamplesOnTheScreenAndInTheReport) {
     }
 }
 
-
 // The slenderness at the edges of the table. For the axis under test each
 // program gets the section side that makes its radius of gyration exactly
 // 3.125 cm, so λ is 64·H with the buckling length 2·H and 32·H with H, and
@@ -285,12 +283,12 @@ struct SlendernessAxis {
 };
 
 const SlendernessAxis slendernessAxes[] = {
-    // b = 10.8253175474 cm gives b/√12 = 3.125 cm.
-    {"Colum2", colum2, [](const std::string& H) { return H + "\r30\r10.8253175474\r50\r"; }, false, 18,
-     "   lambda                  = ", 5, 14},
     // b = 10.813148789 cm gives 0.289·b = 3.125 cm.
     {"Colum1", colum1, [](const std::string& H) { return H + "\r30\r10.813148789\r50\r"; }, true, 18,
      "   lambda                  = ", 3, 14},
+    // b = 10.8253175474 cm gives b/√12 = 3.125 cm.
+    {"Colum2", colum2, [](const std::string& H) { return H + "\r30\r10.8253175474\r50\r"; }, false, 18,
+     "   lambda                  = ", 5, 14},
     {"Colum3, z axis", colum3, [](const std::string& H) { return "\r" + H + "\r30\r10.813148789\r10\r0\r"; },
      false, 15, "   lambda (z)              = ", 5, 14},
     {"Colum3, y axis", colum3, [](const std::string& H) { return "\r" + H + "\r10.813148789\r30\r10\r0\r"; },
@@ -334,11 +332,11 @@ struct Rejection {
 };
 
 const Rejection rejections[] = {
-    {examples[0], "5\r20\r10\r50\r", 14, "173.00"},
-    {examples[1], "3\r20\r10\r50\r", 14, "208.00"},
-    {examples[3], "5\r20\r8\r50\r2\r", 14, "216.00"},  // z: 216.3, after y: 86.5 passed
-    {examples[3], "5\r8\r7\r50\r2\r", 14, "216.00"},   // y: 216.3 is rejected before z: 247.2
-    {examples[5], "4\r10\r16\r40\r5\r2\r3\r0.5\r", 15, "277.00"},
+    {examples[0], "3\r20\r10\r50\r", 14, "208.00"},  // Colum1
+    {examples[2], "5\r20\r10\r50\r", 14, "173.00"},  // Colum2
+    {examples[3], "5\r20\r8\r50\r2\r", 14, "216.00"},  // Colum3, z: 216.3 after y: 86.5 passed
+    {examples[3], "5\r8\r7\r50\r2\r", 14, "216.00"},   // Colum3, y: 216.3 rejected before z: 247.2
+    {examples[5], "4\r10\r16\r40\r5\r2\r3\r0.5\r", 15, "277.00"},  // Colum4
 };
 
 TEST(Columns, ARejectionStartsAgainAtTheRestartPoint) {
@@ -350,7 +348,8 @@ TEST(Columns, ARejectionStartsAgainAtTheRestartPoint) {
         EXPECT_EQ(console().screen.cursorRow + 1, r.row + 1) << r.example.what;
 
         ProgramSession again;
-        EXPECT_THROW(again.run(r.example.routine, r.example.intro + r.typed + "\r" + r.example.typed), std::runtime_error);
+        EXPECT_THROW(again.run(r.example.routine, r.example.intro + r.typed + "\r" + r.example.typed),
+                     std::runtime_error);
         expectScreen(again, r.example.screen, std::string("after a rejection: ") + r.example.what);
     }
 }
