@@ -1,0 +1,65 @@
+#include "column.h"
+
+#include <string>
+
+#include "console.h"
+#include "cp850.h"
+#include "cycle.h"
+
+long double withSelfWeight(long double F, long double h, long double b, long double H) {
+    return F + 6.0L * h / 100 * b / 100 * H;
+}
+
+void showLambda(int row, std::string_view label, long double lambdaR, int width, long double omega) {
+    showValue(row, label, lambdaR, width, 0, " => Omega = ");
+    writeNumber(omega, 3, 2);
+}
+
+void reportLambda(ReportFile& f, std::string_view label, long double lambdaR, long double omega) {
+    writeText(f, label);
+    writeNumber(f, lambdaR, 5, 2);
+    writeText(f, " => Omega = ");
+    writeNumber(f, omega, 3, 2);
+    newLine(f);
+}
+
+void reportColumnInput(ReportFile& f, std::string_view title, long double H, long double h, long double b) {
+    reportLine(f, "  " + std::string(title));
+    reportLine(f, " ");
+    reportLine(f, " ");
+    reportLine(f, "  Eingabedaten: ");
+    reportLine(f, " ");
+    reportValue(f, "  Höhe der Stütze   : "_cp850, H, 5, 2, " m");
+    reportValue(f, "  Breite der Stütze : "_cp850, h, 5, 2, " cm");
+    reportValue(f, "  Dicke der Stütze  : "_cp850, b, 5, 2, " cm");
+}
+
+void reportResultsHeading(ReportFile& f) {
+    reportLine(f, " ");
+    reportLine(f, " ");
+    reportLine(f, " ");
+    reportLine(f, "  Berechnete Werte: ");
+    reportLine(f, " ");
+}
+
+void showCentralColumn(const CentralColumn& c, std::string_view loadUnit, int lambdaWidth) {
+    showValue(16, "F gesamt                = ", c.Fges, 7, 2, loadUnit);
+    showValue(17, "vorh. A                 = ", c.A, 7, 2, " cm² > erf. A (geschätzt): "_cp850);
+    writeNumber(c.Aerf, 5, 2);
+    writeText(" cm² ?"_cp850);
+    showLambda(18, "lambda                  = ", c.lambdaR, lambdaWidth, c.omega);
+    showValue(19, "Knicknachweis SigmaD    = ", c.sigmaD, 5, 3, " N/cm² < 850 N/cm² ?"_cp850);
+    showValue(20, "Auflagerpressung        = ", c.sigmaA, 5, 3, " N/cm² < 250 N/cm² ?"_cp850);
+}
+
+// Without the estimate of the required area, which only the screen shows.
+void reportCentralColumn(ReportFile& f, std::string_view title, const CentralColumn& c) {
+    reportColumnInput(f, title, c.H, c.h, c.b);
+    reportValue(f, "  Kraft             : ", c.F, 5, 2, " kN");
+    reportResultsHeading(f);
+    reportValue(f, "  F gesamt             : ", c.Fges, 5, 2, " kN");
+    reportValue(f, "  vorh. A              : ", c.A, 5, 2, " cm²"_cp850);
+    reportLambda(f, "  Lambda               : ", c.lambdaR, c.omega);
+    reportValue(f, "  Knicknachweis SigmaD : ", c.sigmaD, 5, 2, " N/cm² < 850 N/cm²"_cp850);
+    reportValue(f, "  Auflagerpressung     : ", c.sigmaA, 5, 2, " N/cm² < 250 N/cm²"_cp850);
+}

@@ -1,0 +1,56 @@
+// Colum1: a column of rectangular section fixed at its base and free at its
+// head under a central force, its self-weight included in the total load.
+// The buckling length is twice the height; the weak axis is the one
+// parallel to the broad side h.
+#include "colum1.h"
+
+#include "column.h"
+#include "cp850.h"
+#include "cycle.h"
+#include "omega.h"
+
+namespace {
+
+constexpr std::string_view title = "Eingespannte Stütze mit mittigem Kraftangriff aus Nadelholz"_cp850;
+
+void readInput(CentralColumn& c) {
+    clearScreen();
+    setTextColor(15);
+    showHead({title, "Eigengewicht wird berücksichtigt, h => breite Seite !"_cp850});
+    askNumber(4, 7, "Höhe der Stütze  [m] H= "_cp850, c.H);
+    askNumber(4, 8, "Breite          [cm] h= ", c.h);
+    askNumber(4, 9, "Dicke           [cm] b= ", c.b);
+    askNumber(4, 10, "Kraft           [kN] F= ", c.F);
+}
+
+// Everything but the total load uses the typed force, the estimate of the
+// required area included.
+bool compute(CentralColumn& c) {
+    c.Fges = withSelfWeight(c.F, c.h, c.b, c.H);
+    c.Aerf = 1.4L * c.F + 9.0L * (2.0L * c.H) * (2.0L * c.H);
+    c.A = c.b * c.h;
+    c.i = c.b * 0.289L;  // 0.289 as the tables round it, not 1/√12
+    c.lambda = 200.0L * c.H / c.i;  // the buckling length 2·H in cm
+    c.lambdaR = roundLambda(c.lambda);
+    c.sigmaA = c.F / c.A * 1000.0L;
+    if (!lookupOrReject(c.lambdaR, c.omega, 14)) return false;
+    c.sigmaD = c.omega * c.F * 1000.0L / (c.b * c.h);
+    return true;
+}
+
+}  // namespace
+
+void colum1() {
+    CentralColumn c;
+    CalcCycle{
+        .pass = [&] {
+            readInput(c);
+            if (!compute(c)) return false;
+            showCentralColumn(c, " KN", 3);
+            return true;
+        },
+        .saveTitle = {title},
+        .exampleName = "Colum1",
+        .saveReport = [&](ReportFile& f) { reportCentralColumn(f, title, c); },
+    }.run();
+}

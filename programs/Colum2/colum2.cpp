@@ -1,0 +1,57 @@
+// Colum2: a pinned column of rectangular section under a central force, its
+// self-weight included in the total load. The buckling length is the height;
+// the weak axis is the one parallel to the broad side h.
+#include "colum2.h"
+
+#include "column.h"
+#include "cp850.h"
+#include "cycle.h"
+#include "failure.h"
+#include "omega.h"
+
+namespace {
+
+constexpr std::string_view title = "Pendel-Stütze mit mittigem Kraftangriff aus Nadelholz"_cp850;
+
+void readInput(CentralColumn& c) {
+    clearScreen();
+    setTextColor(15);
+    showHead({title, "Eigengewicht wird berücksichtigt, h => breite Seite !"_cp850});
+    askNumber(4, 7, "Höhe der Stütze   [m] H= "_cp850, c.H);
+    askNumber(4, 8, "Breite           [cm] h= ", c.h);
+    askNumber(4, 9, "Dicke            [cm] b= ", c.b);
+    askNumber(4, 10, "Kraft            [kN] F= ", c.F);
+}
+
+// The stresses use the typed force; the self-weight only enters the total
+// load and, through it, the estimate of the required area.
+bool compute(CentralColumn& c) {
+    c.Fges = withSelfWeight(c.F, c.h, c.b, c.H);
+    c.Aerf = 1.4L * c.Fges + 9.0L * c.H * c.H;
+    c.A = c.b * c.h;
+    // The exact b/√12 here, where the other column programs take 0.289.
+    c.i = c.b / (2.0L * squareRoot(3.0L));
+    c.lambda = 100.0L * c.H / c.i;  // the height in cm is the buckling length
+    c.sigmaA = c.F * 1000.0L / c.A;
+    c.lambdaR = roundLambda(c.lambda);
+    if (!lookupOrReject(c.lambdaR, c.omega, 14)) return false;
+    c.sigmaD = c.omega * c.F * 1000.0L / (c.b * c.h);
+    return true;
+}
+
+}  // namespace
+
+void colum2() {
+    CentralColumn c;
+    CalcCycle{
+        .pass = [&] {
+            readInput(c);
+            if (!compute(c)) return false;
+            showCentralColumn(c, " kN", 5);
+            return true;
+        },
+        .saveTitle = {title},
+        .exampleName = "Colum2",
+        .saveReport = [&](ReportFile& f) { reportCentralColumn(f, title, c); },
+    }.run();
+}

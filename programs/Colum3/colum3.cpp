@@ -1,0 +1,143 @@
+// Colum3: a pinned column of rectangular section under a central vertical
+// load V and a uniform lateral load q over its height, which bends it about
+// its Z axis. Buckling is checked about both axes, z with the bending stress
+// and y without; the buckling length is the height.
+#include "colum3.h"
+
+#include <string>
+
+#include "column.h"
+#include "cp850.h"
+#include "cycle.h"
+#include "entry.h"
+#include "failure.h"
+#include "omega.h"
+
+namespace {
+
+struct LateralLoadColumn {
+    Real48 H, h, b, V, q;  // m, cm, cm, kN, kN/m
+    Real48 A, M, Mcm, Fges, iy, W, iz, lambdaZ, lambdaY, sigmaA;
+    Real48 lambdaRy, lambdaRz, omegaY, omegaZ, sigmaDz, sigmaDy;
+};
+
+// The note on checking both sides; on the screen its first line ends with a
+// blank, in the report it does not.
+constexpr std::string_view noteLines[] = {
+    "Anmk.: Es werden beide Seiten bemessen, um Eingabefehler auszuschließen"_cp850,
+    "Normal nur SigmaD (z) maßgebend, da dort eh der größere Wert kommen muß,"_cp850,
+    "da das Moment, lt. Definition, um die Z-Achse wirken soll.",
+};
+
+void showSketch() {
+    clearScreen();
+    setTextColor(15);
+    showHead({"Pendel-Stütze mit mittiger V-Last und seitlicher q-Last."_cp850,
+              "Eigengewicht wird berücksichtigt !"_cp850});
+    constexpr std::string_view side = "           │         |          │                 => │ "_cp850;
+    constexpr std::string_view load = "  =>       │         |          │       |         => │ "_cp850;
+    showRows(8, {
+                    "                     Z                                  ",
+                    "                     |                               F  ",
+                    "            --------------------                       ",
+                    side,
+                    side,
+                    load,
+                    "q =>   Y---│--------------------│---Y   b       q => │ "_cp850,
+                    load,
+                    side,
+                    side,
+                    "            --------------------                  => │ "_cp850,
+                    "                     |                                 ",
+                    "                     Z                                 ",
+                    "                                                       ",
+                    "                   - h -                               ",
+                });
+    waitForEnter();
+}
+
+void readInput(LateralLoadColumn& c) {
+    clearScreen();
+    showHead({});
+    askNumber(4, 4, "Höhe der Stütze  [m]    H = "_cp850, c.H);
+    askNumber(4, 5, "Breite           [cm]   h = ", c.h);
+    askNumber(4, 6, "Dicke            [cm]   b = ", c.b);
+    askNumber(4, 7, "V-Last           [kN]   V = ", c.V);
+    askNumber(4, 8, "H-Last           [kN/m] q = ", c.q);
+}
+
+// The stresses use V; the self-weight only enters the total load shown.
+bool compute(LateralLoadColumn& c) {
+    c.A = c.h * c.b;
+    // The moment is taken as a magnitude, so the side q comes from does not matter.
+    c.M = squareRoot((c.q * c.H * c.H / 8.0L) * (c.q * c.H * c.H / 8.0L));
+    c.Mcm = c.M * 100.0L * 1000.0L;
+    c.Fges = withSelfWeight(c.V, c.h, c.b, c.H);
+    c.iy = c.h * 0.289L;  // 0.289 as the tables round it, not 1/√12
+    c.W = c.b * c.h * c.h / 6.0L;
+    c.iz = c.b * 0.289L;
+    c.lambdaZ = c.H * 100.0L / c.iz;
+    c.lambdaY = c.H * 100.0L / c.iy;
+    c.sigmaA = c.V / c.A * 1000.0L;
+    // Both are rounded before either is looked up; y is checked first.
+    c.lambdaRy = roundLambda(c.lambdaY);
+    c.lambdaRz = roundLambda(c.lambdaZ);
+    if (!lookupOrReject(c.lambdaRy, c.omegaY, 14)) return false;
+    if (!lookupOrReject(c.lambdaRz, c.omegaZ, 14)) return false;
+    c.sigmaDz = c.omegaZ * c.V * 1000.0L / (c.b * c.h) + 0.85L * (c.Mcm / c.W);
+    c.sigmaDy = c.omegaY * c.V * 1000.0L / (c.b * c.h);
+    return true;
+}
+
+void showResults(const LateralLoadColumn& c) {
+    showValue(14, "F gesamt                = ", c.Fges, 7, 2, " kN");
+    showLambda(15, "lambda (z)              = ", c.lambdaRz, 5, c.omegaZ);
+    showLambda(16, "lambda (y)              = ", c.lambdaRy, 5, c.omegaY);
+    showValue(17, "Knicknachweis SigmaD (z) = ", c.sigmaDz, 5, 3, " N/cm² < 850 N/cm² ?"_cp850);
+    showValue(18, "Knicknachweis SigmaD (y) = ", c.sigmaDy, 5, 3, " N/cm² < 850 N/cm² ?"_cp850);
+    showValue(19, "Auflagerpressung      = ", c.sigmaA, 5, 3, " N/cm² < 250 N/cm² ?"_cp850);
+    moveTo(4, 21);
+    writeText(noteLines[0]);
+    writeText(" ");
+    showRows(22, {noteLines[1], noteLines[2]});
+    newLine();  // Enter is awaited at the start of row 24
+}
+
+// y before z, unlike the screen, and with the area the screen leaves out.
+void saveReport(ReportFile& f, const LateralLoadColumn& c) {
+    reportColumnInput(f, "Pendel-Stütze mit mittiger V-Last und seitlicher q-Last "_cp850, c.H, c.h, c.b);
+    reportValue(f, "  Vertikal-Last     : ", c.V, 5, 2, " kN");
+    reportValue(f, "  Horizontal-Last   : ", c.q, 5, 2, " kN/m");
+    reportResultsHeading(f);
+    reportValue(f, "  F gesamt                 : ", c.Fges, 5, 2, " kN");
+    reportValue(f, "  vorh. A                  : ", c.A, 5, 2, " cm²"_cp850);
+    reportLambda(f, "  Lambda (y)               : ", c.lambdaRy, c.omegaY);
+    reportLambda(f, "  Lambda (z)               : ", c.lambdaRz, c.omegaZ);
+    reportValue(f, "  Knicknachweis SigmaD (z) : ", c.sigmaDz, 5, 2, " N/cm² < 850 N/cm²"_cp850);
+    reportValue(f, "  Knicknachweis SigmaD (y) : ", c.sigmaDy, 5, 2, " N/cm² < 850 N/cm²"_cp850);
+    reportValue(f, "  Auflagerpressung         : ", c.sigmaA, 5, 2, " N/cm² < 250 N/cm²"_cp850);
+    reportLine(f, " ");
+    reportLine(f, " ");
+    for (std::string_view line : noteLines) reportLine(f, "  " + std::string(line));
+    reportLine(f, " ");
+}
+
+}  // namespace
+
+void colum3() {
+    LateralLoadColumn c;
+    CalcCycle{
+        .introduction = showSketch,
+        .pass = [&] {
+            readInput(c);
+            if (!compute(c)) return false;
+            showResults(c);
+            return true;
+        },
+        .saveRow = 24,
+        .repeatRow = 25,
+        .saveTitle = {"Pendel-Stütze mit mittiger V-Last und seitlicher q-Last aus Nadelholz"_cp850},
+        .exampleName = "Colum3",
+        .saveReport = [&](ReportFile& f) { saveReport(f, c); },
+    }.run();
+}

@@ -1,0 +1,5 @@
+#pragma once
+
+// Buckling check of a pinned softwood column under a vertical load and a
+// lateral line load, about both axes.
+void colum3();

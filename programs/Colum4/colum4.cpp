@@ -1,0 +1,132 @@
+// Colum4: a column of rectangular section fixed at its base and free at its
+// head, under a vertical load V acting off-centre by ez, a horizontal force
+// at the height x and a uniform lateral load qz. All three bend it about its
+// Z axis; the buckling stress is combined with the bending stress. The
+// buckling length is twice the height.
+#include "colum4.h"
+
+#include "column.h"
+#include "cp850.h"
+#include "cycle.h"
+#include "entry.h"
+#include "omega.h"
+
+namespace {
+
+struct CantileverColumn {
+    Real48 H, h, b, V, ez, Hf, x, qz;  // m, cm, cm, kN, cm, kN, m, kN/m
+    Real48 Fges, A, M, i, W, lambda, sigmaA, Q, tau, lambdaR, omega, sigmaD;
+};
+
+// The title of the save dialog and the report; the sketch screen words it differently.
+constexpr std::string_view title = "Krag - Stütze aus Nadelholz; außermittiger Kraftangriff möglich "_cp850;
+
+void showSketch() {
+    clearScreen();
+    setTextColor(15);
+    showHead({"Krag - Stütze; außermittiger Kraftangriff möglich."_cp850, "Eigengewicht wird berücksichtigt !"_cp850,
+              "! Außermittigkeit nach Skizze, => Moment um die Z-Achse !"_cp850});
+    constexpr std::string_view side = "             │         |          │                 +q>│ "_cp850;
+    showRows(8, {
+                    "                       Z                                  ",
+                    "                       |                                  F",
+                    "              --------------------                     __ ",
+                    "             │         |          │            +H-->+q>│ "_cp850,
+                    side,
+                    "    +        │         |          │       |         +q>│ "_cp850,
+                    " H --->  Y---│---------------*----│---Y   b         +q>│ "_cp850,
+                    "             │         |          │       |         +q>│ "_cp850,
+                    "             │         | ez  |    │                 +q>│ "_cp850,
+                    side,
+                    "              --------------------                  +q>│ "_cp850,
+                    "                       |                                 ",
+                    "                       Z                                 ",
+                    "                                                         ",
+                    "                     - h -                              ",
+                });
+    waitForEnter();
+}
+
+// The prompts call the height and the horizontal force both H.
+void readInput(CantileverColumn& c) {
+    clearScreen();
+    showHead({"! h => Seite um die das Moment wirkt !"});
+    askNumber(4, 6, "Höhe der Stütze                             [m] H  = "_cp850, c.H);
+    askNumber(4, 7, "Breite                                     [cm] h  = ", c.h);
+    askNumber(4, 8, "Dicke                                      [cm] b  = ", c.b);
+    askNumber(4, 9, "Vertikalkraft                              [kN] V  = ", c.V);
+    askNumber(4, 10, "Aussermittigkeit                           [cm] ez = ", c.ez);
+    askNumber(4, 11, "Horizontalkraft                            [kN] H  = ", c.Hf);
+    askNumber(4, 12, "H wirkt in Höhe                             [m] x  = "_cp850, c.x);
+    askNumber(4, 13, "qz                                       [kN/m] qz = ", c.qz);
+}
+
+// The stresses use V; the self-weight only enters the total load shown.
+bool compute(CantileverColumn& c) {
+    c.Fges = withSelfWeight(c.V, c.h, c.b, c.H);
+    c.A = c.b * c.h;
+    // The base moment keeps the sign of each load, so loads acting against
+    // each other lower it.
+    c.M = c.ez / 100.0L * c.V + c.Hf * c.x + c.qz * c.H * c.H / 2.0L;
+    c.i = c.h * 0.289L;  // 0.289 as the tables round it, not 1/√12
+    c.W = c.b * c.h * c.h / 6.0L;
+    c.lambda = 200.0L * c.H / c.i;  // the buckling length 2·H in cm, about the axis the moment bends
+    c.sigmaA = c.V / c.A * 1000.0L;
+    c.Q = c.H * c.qz + c.Hf;
+    c.tau = 1.5L * c.Q / (c.b * c.h) * 1000.0L;
+    c.lambdaR = roundLambda(c.lambda);
+    if (!lookupOrReject(c.lambdaR, c.omega, 15)) return false;
+    c.sigmaD = c.omega * c.V * 1000.0L / c.A + 0.85L * c.M * 100000.0L / c.W;
+    return true;
+}
+
+void showResults(const CantileverColumn& c) {
+    showValue(16, "F gesamt                = ", c.Fges, 7, 2, " kN");
+    showValue(17, "vorh. A                 = ", c.A, 7, 2, " cm² "_cp850);
+    showValue(18, "max M                   = ", c.M, 5, 3, " kNm");
+    showLambda(19, "lambda                  = ", c.lambdaR, 5, c.omega);
+    showValue(20, "Knicknachweis SigmaD    = ", c.sigmaD, 5, 3, " N/cm² < 850 N/cm² ?"_cp850);
+    showValue(21, "Schubspgn Tau           = ", c.tau, 3, 3, " N/cm² < 90 N/cm² ?"_cp850);
+    showValue(22, "Auflagerpressung        = ", c.sigmaA, 5, 3, " N/cm² < 250 N/cm² ?"_cp850);
+}
+
+// V stands twice, as the force and as the vertical force; unlike the other
+// column reports the limits keep their question marks.
+void saveReport(ReportFile& f, const CantileverColumn& c) {
+    reportColumnInput(f, title, c.H, c.h, c.b);
+    reportValue(f, "  Kraft             : ", c.V, 5, 2, " kN");
+    reportValue(f, "  Vertikalkraft     : ", c.V, 5, 2, " kN");
+    reportValue(f, "  Aussermittigkeit  : ", c.ez, 5, 2, " cm");
+    reportValue(f, "  Horizontalkraft   : ", c.Hf, 5, 2, " kN");
+    reportValue(f, "  H wirkt in Höhe   : "_cp850, c.x, 5, 2, " m");
+    reportValue(f, "  qz                : ", c.qz, 5, 2, " kN/m");
+    reportResultsHeading(f);
+    reportValue(f, "  F gesamt             : ", c.Fges, 5, 2, " kN");
+    reportValue(f, "  vorh. A              : ", c.A, 5, 2, " cm²"_cp850);
+    reportValue(f, "  max M                : ", c.M, 5, 3, " kNm");
+    reportLambda(f, "  Lambda               : ", c.lambdaR, c.omega);
+    reportValue(f, "  Knicknachweis SigmaD : ", c.sigmaD, 5, 2, " N/cm² < 850 N/cm² ?"_cp850);
+    reportValue(f, "  Schubspannung  Tau   : ", c.tau, 3, 2, " N/cm² < 90 N/cm² ?"_cp850);
+    reportValue(f, "  Auflagerpressung     : ", c.sigmaA, 5, 2, " N/cm² < 250 N/cm² ?"_cp850);
+    reportLine(f, " ");
+}
+
+}  // namespace
+
+void colum4() {
+    CantileverColumn c;
+    CalcCycle{
+        .introduction = showSketch,
+        .pass = [&] {
+            readInput(c);
+            if (!compute(c)) return false;
+            showResults(c);
+            return true;
+        },
+        .saveRow = 24,
+        .repeatRow = 25,
+        .saveTitle = {title},
+        .exampleName = "Colum4",
+        .saveReport = [&](ReportFile& f) { saveReport(f, c); },
+    }.run();
+}
