@@ -1,7 +1,6 @@
 #include "console.h"
 
 #include "numbers.h"
-#include "report.h"
 
 Screen::Screen(int columns, int rows, unsigned char attribute)
     : columns(columns), rows(rows), cells(columns * rows, Cell{' ', attribute}), textAttr(attribute) {}
@@ -83,7 +82,3 @@ void writeChars(std::string_view bytes) {
 void writeText(std::string_view text) { writeChars(text); }
 void writeNumber(long double x, int w, int d) { writeChars(formatNumber(x, w, d)); }
 void newLine() { writeChars("\r\n"); }
-
-void writeText(ReportFile& file, std::string_view text) { file.write(text); }
-void writeNumber(ReportFile& file, long double x, int w, int d) { file.write(formatNumber(x, w, d)); }
-void newLine(ReportFile& file) { file.write("\r\n"); }

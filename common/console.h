@@ -1,6 +1,6 @@
 // The console: a grid of cells (code page 850 byte and attribute byte), the
 // cursor and the text attribute, and the writes that put texts and numbers
-// on it or into the open report file.
+// on it. The same writes into a report file stand beside `ReportFile`.
 //
 // The grid is a plain model. A `ConsoleDevice` shows it: the Linux terminal
 // layer on a real terminal, an in-memory device in the tests.
@@ -66,9 +66,6 @@ Console& console();
 // attribute because a terminal cannot report the one under its cursor.
 void bindConsole(ConsoleDevice& device, int columns, int rows, unsigned char attribute = 0x07);
 
-// An open report file; see report.h.
-class ReportFile;
-
 void clearScreen();
 // 1-based column x and row y; ignored when either is 0 or outside the window.
 void moveTo(int x, int y);
@@ -78,7 +75,3 @@ void writeChars(std::string_view bytes);
 void writeText(std::string_view text);
 void writeNumber(long double x, int w, int d);
 void newLine();
-
-void writeText(ReportFile& file, std::string_view text);
-void writeNumber(ReportFile& file, long double x, int w, int d);
-void newLine(ReportFile& file);

@@ -22,3 +22,8 @@ public:
 private:
     int fd_ = -1;
 };
+
+// The console's writes, with the report file as their target.
+void writeText(ReportFile& file, std::string_view text);
+void writeNumber(ReportFile& file, long double x, int w, int d);
+void newLine(ReportFile& file);
