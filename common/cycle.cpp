@@ -66,6 +66,13 @@ void showRows(int firstRow, const std::vector<std::string_view>& rows) {
     }
 }
 
+void showRejection(int row, std::string_view message) {
+    moveTo(4, row);
+    writeText(message);
+    newLine();
+    waitForEnter();
+}
+
 void askNumber(int x, int y, std::string_view prompt, Real48& v) {
     moveTo(x, y);
     writeText(prompt);

@@ -3,9 +3,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "console.h"
+#include "cycle.h"
 #include "cp850.h"
-#include "entry.h"
 #include "failure.h"
 
 namespace {
@@ -55,12 +54,9 @@ bool lookupOmega(long double lambdaR, Real48& omega) {
 }
 
 void rejectLambda(long double lambdaR, int row) {
-    moveTo(4, row);
-    writeText("Lambda : ");
-    writeNumber(lambdaR, 5, 2);
-    writeText(" > 150 => Nicht zulässig für einteilige Druckstäbe !"_cp850);
-    newLine();
-    waitForEnter();
+    std::string message = "Lambda : " + formatNumber(lambdaR, 5, 2);
+    message += " > 150 => Nicht zulässig für einteilige Druckstäbe !"_cp850;
+    showRejection(row, message);
 }
 
 bool lookupOrReject(long double lambdaR, Real48& omega, int row) {

@@ -120,12 +120,9 @@ bool computeConnectors(CompositeBeam& s) {
         s.k = 9869.5877281L * s.h * s.b * s.e / ((s.l * 100) * (s.l * 100) * s.C * 10);
         return true;
     }
-    moveTo(4, 14);
-    writeText("Dübeldurchmesser = "_cp850);
-    writeNumber(s.d, 5, 2);
-    writeText(" mm gibt es nicht !");
-    newLine();
-    waitForEnter();
+    std::string message(("Dübeldurchmesser = "_cp850));
+    message += formatNumber(s.d, 5, 2) + " mm gibt es nicht !";
+    showRejection(14, message);
     return false;
 }
 

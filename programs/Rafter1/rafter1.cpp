@@ -9,7 +9,6 @@
 
 #include "cp850.h"
 #include "cycle.h"
-#include "entry.h"
 
 namespace {
 
@@ -59,10 +58,7 @@ bool compute(Rafter& r) {
     r.gH = r.g / cosPitch(r);
     const std::int32_t k = truncToInt(r.alpha);
     if (k < 0 || k > 90) {
-        moveTo(4, 16);
-        writeText("Bitte nur ganze Gradzahlen eingeben !");
-        newLine();
-        waitForEnter();
+        showRejection(16, "Bitte nur ganze Gradzahlen eingeben !");
         return false;
     }
     r.ks = snowFactorTable[k];

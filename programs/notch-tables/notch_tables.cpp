@@ -3,9 +3,8 @@
 #include <array>
 #include <cmath>
 
-#include "console.h"
+#include "cycle.h"
 #include "cp850.h"
-#include "entry.h"
 #include "failure.h"
 
 namespace {
@@ -90,10 +89,7 @@ std::optional<long double> depthDivisor(std::int32_t i) {
 long double notchDepth(long double tvmax) { return std::nearbyint(tvmax - 0.5L); }
 
 void rejectAngle() {
-    moveTo(4, 16);
-    writeText("Winkel liegt nicht zwischen 5° und 60° Grad !"_cp850);
-    newLine();
-    waitForEnter();
+    showRejection(16, "Winkel liegt nicht zwischen 5° und 60° Grad !"_cp850);
     endProgram(0);
 }
 
