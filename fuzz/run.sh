@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Builds the fuzzers with clang (libFuzzer, AddressSanitizer, UBSan) and runs
+# them on their seed corpus in fuzz/corpus:
+#   bash fuzz/run.sh --smoke           a few thousand inputs each, from a fixed seed (test.sh runs this)
+#   bash fuzz/run.sh [SECONDS [NAME…]]  each fuzzer, or the ones named, for SECONDS (default 600);
+#                                      the inputs it finds stay in build/fuzz/corpus for the next run
+# A fault stops the run with its input in build/fuzz/artifacts; run the
+# fuzzer binary on that file alone to see it again.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+build="$top/build/fuzz"
+
+if ! command -v clang++ >/dev/null; then
+  echo "fuzz: clang++ is missing, the fuzzers are skipped" >&2
+  exit 0
+fi
+
+smoke=false
+seconds=600
+if [ "${1:-}" = --smoke ]; then
+  smoke=true
+  shift
+elif [ $# -gt 0 ]; then
+  seconds=$1
+  shift
+fi
+fuzzers=("$@")
+[ ${#fuzzers[@]} -gt 0 ] || fuzzers=(key_decoder number_entry rectsec compo1)
+
+cmake -S "$top/fuzz" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=None >/dev/null
+cmake --build "$build" -j "$(nproc)" --target "${fuzzers[@]/%/_fuzzer}" >&2
+
+mkdir -p "$build/artifacts"
+for name in "${fuzzers[@]}"; do
+  options=(-max_len=4096 -timeout=10 -artifact_prefix="$build/artifacts/$name-")
+  if $smoke; then
+    # A fresh directory for what it finds, so every smoke run is the same.
+    work="$build/smoke/$name"
+    rm -rf "$work"
+    options+=(-seed=1 -runs=3000 -max_total_time=20)
+  else
+    work="$build/corpus/$name"
+    options+=(-max_total_time="$seconds" -print_final_stats=1)
+  fi
+  mkdir -p "$work"
+  log="$build/$name.log"
+  echo "fuzz: $name" >&2
+  if ! "$build/${name}_fuzzer" "${options[@]}" "$work" "$top/fuzz/corpus/$name" >"$log" 2>&1; then
+    tail -n 60 "$log" >&2
+    echo "fuzz: $name found a fault; the input is in $build/artifacts" >&2
+    exit 1
+  fi
+  grep -E '^Done [0-9]+ runs' "$log" | sed "s/^/fuzz: $name: /" >&2
+done
