@@ -17,4 +17,4 @@ ensure_packages() {
 }
 
 build_packages=(g++ cmake make)
-test_packages=(libgtest-dev libvterm-dev)
+test_packages=(libgtest-dev libvterm-dev locales dpkg-dev)

@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 struct VTerm;
 struct VTermScreen;
@@ -32,6 +33,15 @@ public:
     // Starts `binary` (no arguments) with `workingDir` as its working
     // directory and TERM=xterm-256color. Throws std::runtime_error on failure.
     void start(const std::string& binary, const std::string& workingDir);
+
+    // Before start: a variable added to the program's environment.
+    void setEnvironment(const std::string& name, const std::string& value);
+    // Before start: the terminal speaks ISO-8859-15, as an xterm under such
+    // a locale: the program's bytes are read one character each, and typed
+    // text is sent that way.
+    void useLatin9() { latin9_ = true; }
+    // Every byte the program has sent, as it came.
+    const std::string& received() const { return received_; }
 
     // Gives the pty and the rendering terminal a new size, as when a person
     // drags the window's corner; the program gets SIGWINCH.
@@ -95,4 +105,7 @@ private:
     VTerm* vt_ = nullptr;
     VTermScreen* screen_ = nullptr;
     VTermState* state_ = nullptr;
+    std::vector<std::string> extraEnvironment_;
+    bool latin9_ = false;
+    std::string received_;
 };
