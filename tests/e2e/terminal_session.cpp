@@ -304,6 +304,22 @@ std::string TerminalSession::row(int row) const {
     return text;
 }
 
+TerminalSession::CellLook TerminalSession::look(int row, int column) const {
+    VTermScreenCell cell{};
+    vterm_screen_get_cell(screen_, VTermPos{row - 1, column - 1}, &cell);
+    CellLook look;
+    if (cell.chars[0] == 0 || cell.chars[0] == static_cast<uint32_t>(-1)) look.text = " ";
+    for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && cell.chars[i] != 0; ++i) appendUtf8(look.text, cell.chars[i]);
+    auto index = [](const VTermColor& color, bool isDefault) {
+        return isDefault || !VTERM_COLOR_IS_INDEXED(&color) ? -1 : color.indexed.idx;
+    };
+    look.foreground = index(cell.fg, VTERM_COLOR_IS_DEFAULT_FG(&cell.fg));
+    look.background = index(cell.bg, VTERM_COLOR_IS_DEFAULT_BG(&cell.bg));
+    look.bold = cell.attrs.bold;
+    if (cell.attrs.reverse) std::swap(look.foreground, look.background);
+    return look;
+}
+
 std::string TerminalSession::screenDump() const {
     std::string dump = "screen (cursor at column " + std::to_string(cursor().first) + ", row " +
                        std::to_string(cursor().second) + "):\n";

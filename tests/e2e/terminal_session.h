@@ -69,6 +69,19 @@ public:
     std::string row(int row) const;
     // All rows, numbered, for failure messages.
     std::string screenDump() const;
+    // How a cell looks: its character and its colours as the palette
+    // indexes 0 to 15 (-1: the terminal's default colour), bold or not.
+    struct CellLook {
+        std::string text;  // UTF-8, a blank for an empty cell
+        int foreground = -1;
+        int background = -1;
+        bool bold = false;
+        bool operator==(const CellLook&) const = default;
+    };
+    CellLook look(int row, int column) const;  // both 1-based
+    int columns() const { return columns_; }
+    int rows() const { return rows_; }
+
     // Cursor as (column, row), both 1-based.
     std::pair<int, int> cursor() const;
 
