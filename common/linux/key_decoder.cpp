@@ -209,14 +209,21 @@ DecodedKey decodeUtf8(std::string_view bytes, bool final) {
     return character(static_cast<unsigned char>(cp850Byte), length);
 }
 
+DecodedKey decodeSingleByte(unsigned char b, TerminalCharset charset) {
+    const int cp850Byte = cp850::byteOf(characterOfByte(b, charset));
+    if (cp850Byte <= 0) return drop(1);  // a C1 control, or a sign code page 850 lacks
+    return character(static_cast<unsigned char>(cp850Byte));
+}
+
 }  // namespace
 
-DecodedKey decodeKey(std::string_view bytes, bool final) {
+DecodedKey decodeKey(std::string_view bytes, bool final, TerminalCharset charset) {
     if (bytes.empty()) return waitForMore();
     const auto first = static_cast<unsigned char>(bytes[0]);
 
     if (first == escape) return decodeEscape(bytes, final);
-    if (first >= 0x80) return decodeUtf8(bytes, final);
+    if (first >= 0x80)
+        return charset == TerminalCharset::utf8 ? decodeUtf8(bytes, final) : decodeSingleByte(first, charset);
     if (first == 0x00) return drop(1);  // Ctrl+Space: the PC keyboard has no such key
     // Terminals send DEL or BS for the Backspace key, depending on their setup.
     if (first == 0x7F || first == backspace) return character(backspace);

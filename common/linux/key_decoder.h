@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "charset.h"
 #include "console.h"
 
 struct DecodedKey {
@@ -20,5 +21,7 @@ struct DecodedKey {
 
 // Decodes the first key of `bytes`. With `final` set no further bytes will
 // join them (the short wait after an Esc has passed), so an incomplete start
-// must be settled: a lone Esc becomes the Esc key.
-DecodedKey decodeKey(std::string_view bytes, bool final);
+// must be settled: a lone Esc becomes the Esc key. Characters beyond ASCII
+// arrive in the terminal's charset.
+DecodedKey decodeKey(std::string_view bytes, bool final,
+                     TerminalCharset charset = TerminalCharset::utf8);

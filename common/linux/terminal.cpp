@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -157,6 +158,7 @@ Terminal::Terminal() {
     int tty = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
     if (tty >= 0) input_ = output_ = tty;
     if (isatty(input_)) enterRawMode(input_);
+    charset_ = charsetOfLocale();
     readSize(columns_, rows_);
     visibleColumns_ = columns_;
     visibleRows_ = rows_;
@@ -202,7 +204,7 @@ void Terminal::present(const Screen& screen) {
             if (!redraw && cell == shown_.at(x, y)) continue;
             if (x != column || y != row) outgoing_ += cursorTo(x, y);
             if (cell.attribute != attribute) outgoing_ += selectGraphicRendition(cell.attribute);
-            cp850::appendUtf8(outgoing_, cp850::glyphOf(cell.character));
+            appendInCharset(outgoing_, cp850::glyphOf(cell.character), charset_);
             shown_.at(x, y) = cell;
             attribute = cell.attribute;
             column = x + 1 < screen.columns ? x + 1 : -1;
@@ -275,9 +277,9 @@ Key Terminal::waitForKey(const Screen& screen) {
         }
         bool moreMayFollow = true;
         if (!typed_.empty()) {
-            DecodedKey decoded = decodeKey(typed_, false);
+            DecodedKey decoded = decodeKey(typed_, false, charset_);
             if (decoded.status == DecodedKey::incomplete && !waitForInput(escapeWaitMilliseconds)) {
-                decoded = decodeKey(typed_, true);
+                decoded = decodeKey(typed_, true, charset_);
                 moreMayFollow = false;
             }
             if (decoded.status != DecodedKey::incomplete) {
@@ -303,6 +305,73 @@ void Terminal::end(const Screen& screen, int exitCode) {
     flush();
     restoreModes();
     _exit(exitCode);
+}
+
+int Terminal::runProgram(const std::string& path) {
+    std::string file = path;  // everything the child needs, made before fork
+    char* arguments[] = {file.data(), nullptr};
+    // Ctrl+C reaches the whole foreground group: it ends the program, and
+    // this one only learns of it by the exit code.
+    struct sigaction ignore {}, savedInterrupt{}, savedQuit{};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    sigaction(SIGINT, &ignore, &savedInterrupt);
+    sigaction(SIGQUIT, &ignore, &savedQuit);
+    outgoing_ += "\x1b[0m";
+    flush();
+    restoreModes();
+
+    const pid_t child = fork();
+    if (child == 0) {
+        for (int signal : {SIGINT, SIGQUIT, SIGPIPE, SIGXFSZ}) ::signal(signal, SIG_DFL);
+        sigset_t none;
+        sigemptyset(&none);
+        sigprocmask(SIG_SETMASK, &none, nullptr);
+        execv(file.c_str(), arguments);
+        _exit(127);
+    }
+    int status = 0;
+    if (child > 0)
+        while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+        }
+
+    // Held back as they are outside a wait, the keys' signals stayed pending
+    // here; ignoring them once more drops them.
+    sigaction(SIGINT, &ignore, nullptr);
+    sigaction(SIGQUIT, &ignore, nullptr);
+    sigaction(SIGINT, &savedInterrupt, nullptr);
+    sigaction(SIGQUIT, &savedQuit, nullptr);
+    if (modesFd >= 0) tcsetattr(modesFd, TCSANOW, &rawModes);
+    typed_.clear();  // typed before the hand-over: meant for no one now
+    const int code = child < 0              ? -1
+                     : WIFEXITED(status)    ? WEXITSTATUS(status)
+                     : WIFSIGNALED(status)  ? 128 + WTERMSIG(status)
+                                            : -1;
+    if (code != 0) waitForEnterUnseen();
+    screenLost = 1;
+    return code;
+}
+
+// Reads keys up to Enter without sending anything, so the terminal keeps
+// showing what is on it.
+void Terminal::waitForEnterUnseen() {
+    for (;;) {
+        if (!waitForInput(-1)) continue;
+        char bytes[256];
+        ssize_t n = ::read(input_, bytes, sizeof bytes);
+        if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+        if (n <= 0) runError(308);
+        const std::string_view got(bytes, n);
+        if (const auto enter = got.find_first_of("\r\n"); enter != std::string_view::npos) {
+            typed_.assign(got.substr(enter + 1));
+            return;
+        }
+    }
+}
+
+int runProgram(const std::string& path) {
+    auto* terminal = dynamic_cast<Terminal*>(console().device);
+    return terminal ? terminal->runProgram(path) : -1;
 }
 
 int runOnTerminal(void (*routine)()) {

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "charset.h"
 #include "console.h"
 
 class Terminal final : public ConsoleDevice {
@@ -24,11 +25,21 @@ public:
     Key waitForKey(const Screen& screen) override;
     [[noreturn]] void end(const Screen& screen, int exitCode) override;
 
+    // Hands the terminal to the program at `path` (no arguments) and takes it
+    // back when that ends: the modes of before while it runs, the interrupt
+    // keys its alone; then raw mode again and the whole screen sent anew at
+    // the next wait for a key. A program that did not end with 0 (a run
+    // error) leaves its last screen standing until Enter, so its message can
+    // be read. Returns its exit code, 128 + the signal that ended it, or -1
+    // when it could not be started.
+    int runProgram(const std::string& path);
+
 private:
     void present(const Screen& screen);
     void flush();
     bool waitForOutput();
     bool waitForInput(int timeoutMilliseconds);
+    void waitForEnterUnseen();
     void readSize(int& columns, int& rows) const;
 
     int input_ = 0;
@@ -40,8 +51,13 @@ private:
     Screen shown_{0, 0, 0};  // what the terminal shows; empty until the first present
     std::string outgoing_;
     std::string typed_;  // bytes read but not yet decoded into keys
+    TerminalCharset charset_ = TerminalCharset::utf8;
 };
 
 // Start-up of a program on the terminal: the console bound to it, the
 // faults handled; then the routine; then the normal end with exit code 0.
 int runOnTerminal(void (*routine)());
+
+// Terminal::runProgram on the terminal the console is bound to; -1 on any
+// other device.
+int runProgram(const std::string& path);

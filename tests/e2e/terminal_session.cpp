@@ -62,6 +62,36 @@ void writeAll(int fd, const char* bytes, size_t length) {
     }
 }
 
+// The characters ISO-8859-15 puts where ISO-8859-1 has other signs; every
+// other byte from 0xA0 up is the character of its own number.
+constexpr std::pair<unsigned char, uint32_t> latin9Replaced[] = {
+    {0xA4, 0x20AC}, {0xA6, 0x0160}, {0xA8, 0x0161}, {0xB4, 0x017D},
+    {0xB8, 0x017E}, {0xBC, 0x0152}, {0xBD, 0x0153}, {0xBE, 0x0178},
+};
+
+std::string latin9ToUtf8(std::string_view bytes) {
+    std::string out;
+    for (unsigned char b : bytes) {
+        uint32_t c = b;
+        for (auto [byte, character] : latin9Replaced)
+            if (byte == b) c = character;
+        appendUtf8(out, c);
+    }
+    return out;
+}
+
+// One UTF-8 character as its ISO-8859-15 byte.
+char latin9Byte(std::string_view utf8) {
+    auto lead = static_cast<unsigned char>(utf8[0]);
+    if (utf8.size() == 1) return static_cast<char>(lead);
+    uint32_t c = lead & (utf8.size() == 2 ? 0x1F : 0x0F);
+    for (size_t i = 1; i < utf8.size(); ++i) c = (c << 6) | (static_cast<unsigned char>(utf8[i]) & 0x3F);
+    for (auto [byte, character] : latin9Replaced)
+        if (character == c) return static_cast<char>(byte);
+    if (c >= 0xA0 && c <= 0xFF) return static_cast<char>(c);
+    throw std::invalid_argument("ISO-8859-15 has no byte for U+" + std::to_string(c));
+}
+
 milliseconds remaining(Clock::time_point deadline) {
     auto left = std::chrono::duration_cast<milliseconds>(deadline - Clock::now());
     return left.count() > 0 ? left : milliseconds{0};
@@ -110,9 +140,17 @@ void TerminalSession::start(const std::string& binary, const std::string& workin
 
     // Everything the child needs is prepared before fork.
     std::vector<std::string> envStrings;
+    // The session's terminal speaks UTF-8 whatever locale the tests run in,
+    // unless the test sets one.
+    auto replaced = [](const char* variable) {
+        for (const char* name : {"TERM=", "LANG=", "LC_ALL=", "LC_CTYPE="})
+            if (std::strncmp(variable, name, std::strlen(name)) == 0) return true;
+        return false;
+    };
     for (char** e = environ; *e; ++e)
-        if (std::strncmp(*e, "TERM=", 5) != 0) envStrings.emplace_back(*e);
+        if (!replaced(*e)) envStrings.emplace_back(*e);
     envStrings.emplace_back("TERM=xterm-256color");
+    for (const auto& variable : extraEnvironment_) envStrings.push_back(variable);
     std::vector<char*> envp;
     for (auto& s : envStrings) envp.push_back(s.data());
     envp.push_back(nullptr);
@@ -130,6 +168,10 @@ void TerminalSession::start(const std::string& binary, const std::string& workin
     }
 }
 
+void TerminalSession::setEnvironment(const std::string& name, const std::string& value) {
+    extraEnvironment_.push_back(name + "=" + value);
+}
+
 void TerminalSession::type(std::string_view utf8) {
     if (master_ < 0) throw std::runtime_error("session not started");
     size_t i = 0;
@@ -137,7 +179,12 @@ void TerminalSession::type(std::string_view utf8) {
         // Keep the bytes of one UTF-8 character together.
         size_t n = 1;
         while (i + n < utf8.size() && (static_cast<unsigned char>(utf8[i + n]) & 0xC0) == 0x80) ++n;
-        writeAll(master_, utf8.data() + i, n);
+        if (latin9_) {
+            const char byte = latin9Byte(utf8.substr(i, n));
+            writeAll(master_, &byte, 1);
+        } else {
+            writeAll(master_, utf8.data() + i, n);
+        }
         i += n;
         pump(keyPause);
     }
@@ -155,7 +202,13 @@ void TerminalSession::pump(milliseconds timeout) {
         ssize_t n = read(master_, buffer, sizeof buffer);
         if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
         if (n <= 0) return;
-        vterm_input_write(vt_, buffer, static_cast<size_t>(n));
+        received_.append(buffer, static_cast<size_t>(n));
+        if (latin9_) {
+            const std::string text = latin9ToUtf8({buffer, static_cast<size_t>(n)});
+            vterm_input_write(vt_, text.data(), text.size());
+        } else {
+            vterm_input_write(vt_, buffer, static_cast<size_t>(n));
+        }
         wait = 0;  // take what is already there, then report back
     }
 }
@@ -249,6 +302,22 @@ std::string TerminalSession::row(int row) const {
     }
     text.erase(text.find_last_not_of(' ') + 1);
     return text;
+}
+
+TerminalSession::CellLook TerminalSession::look(int row, int column) const {
+    VTermScreenCell cell{};
+    vterm_screen_get_cell(screen_, VTermPos{row - 1, column - 1}, &cell);
+    CellLook look;
+    if (cell.chars[0] == 0 || cell.chars[0] == static_cast<uint32_t>(-1)) look.text = " ";
+    for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && cell.chars[i] != 0; ++i) appendUtf8(look.text, cell.chars[i]);
+    auto index = [](const VTermColor& color, bool isDefault) {
+        return isDefault || !VTERM_COLOR_IS_INDEXED(&color) ? -1 : color.indexed.idx;
+    };
+    look.foreground = index(cell.fg, VTERM_COLOR_IS_DEFAULT_FG(&cell.fg));
+    look.background = index(cell.bg, VTERM_COLOR_IS_DEFAULT_BG(&cell.bg));
+    look.bold = cell.attrs.bold;
+    if (cell.attrs.reverse) std::swap(look.foreground, look.background);
+    return look;
 }
 
 std::string TerminalSession::screenDump() const {

@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 struct VTerm;
 struct VTermScreen;
@@ -32,6 +33,15 @@ public:
     // Starts `binary` (no arguments) with `workingDir` as its working
     // directory and TERM=xterm-256color. Throws std::runtime_error on failure.
     void start(const std::string& binary, const std::string& workingDir);
+
+    // Before start: a variable added to the program's environment.
+    void setEnvironment(const std::string& name, const std::string& value);
+    // Before start: the terminal speaks ISO-8859-15, as an xterm under such
+    // a locale: the program's bytes are read one character each, and typed
+    // text is sent that way.
+    void useLatin9() { latin9_ = true; }
+    // Every byte the program has sent, as it came.
+    const std::string& received() const { return received_; }
 
     // Gives the pty and the rendering terminal a new size, as when a person
     // drags the window's corner; the program gets SIGWINCH.
@@ -59,6 +69,19 @@ public:
     std::string row(int row) const;
     // All rows, numbered, for failure messages.
     std::string screenDump() const;
+    // How a cell looks: its character and its colours as the palette
+    // indexes 0 to 15 (-1: the terminal's default colour), bold or not.
+    struct CellLook {
+        std::string text;  // UTF-8, a blank for an empty cell
+        int foreground = -1;
+        int background = -1;
+        bool bold = false;
+        bool operator==(const CellLook&) const = default;
+    };
+    CellLook look(int row, int column) const;  // both 1-based
+    int columns() const { return columns_; }
+    int rows() const { return rows_; }
+
     // Cursor as (column, row), both 1-based.
     std::pair<int, int> cursor() const;
 
@@ -95,4 +118,7 @@ private:
     VTerm* vt_ = nullptr;
     VTermScreen* screen_ = nullptr;
     VTermState* state_ = nullptr;
+    std::vector<std::string> extraEnvironment_;
+    bool latin9_ = false;
+    std::string received_;
 };

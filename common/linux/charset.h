@@ -1,0 +1,23 @@
+// The character set the terminal speaks, taken from the locale: the screen's
+// characters are sent in it and the typed bytes are read in it. UTF-8 unless
+// the locale says ISO-8859-1 or ISO-8859-15, whose single bytes hold every
+// letter and sign the programs use.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+enum class TerminalCharset { utf8, latin1, latin9 };
+
+// The charset of a codeset name as nl_langinfo(CODESET) gives it.
+TerminalCharset charsetOfCodeset(std::string_view codeset);
+// The charset of the user's LC_CTYPE locale; the program's own locale stays "C".
+TerminalCharset charsetOfLocale();
+
+// Appends character c in the charset; a character a single-byte charset
+// lacks is shown by a look-alike (a box line as | - +) or '?'.
+void appendInCharset(std::string& out, char32_t c, TerminalCharset charset);
+
+// The character of a byte 0xA0 to 0xFF in a single-byte charset, or 0 for a
+// byte that is no printable character there (0x80 to 0x9F).
+char32_t characterOfByte(unsigned char b, TerminalCharset charset);

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string_view>
+
+// Starts the program of that name in the same terminal and returns its exit
+// code once it has ended, or -1 when it could not be started.
+using ProgramStarter = int (*)(std::string_view name);
+
+// The start menu of the suite: the fourteen programs in their groups, one
+// started by its number, until an answer that is no program's number.
+void holzbau(ProgramStarter start);

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# The Debian package made from a build: its name, its control fields and
+# that it holds every program, every manual page and the copyright file.
+#   package_test.sh <build dir> <source dir> <version> <program>...
+set -euo pipefail
+build=$1 source=$2 version=$3
+shift 3
+programs=("$@")
+
+out="$build/package-check"
+rm -rf "$out"
+cpack -G DEB -B "$out" --config "$build/CPackConfig.cmake" >"$out.log" 2>&1 || { cat "$out.log"; exit 1; }
+deb="$out/nadelholz_${version}_amd64.deb"
+[ -f "$deb" ] || { echo "no $deb; cpack made: $(ls "$out")"; exit 1; }
+
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+info=$(dpkg-deb --info "$deb")
+field() { sed -n "s/^ $1: //p" <<<"$info"; }
+[ "$(field Package)" = nadelholz ] || fail "Package is '$(field Package)'"
+[ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)'"
+[ "$(field Architecture)" = amd64 ] || fail "Architecture is '$(field Architecture)'"
+grep -q 'libc6' <<<"$(field Depends)" || fail "Depends lacks libc6: '$(field Depends)'"
+grep -q 'libstdc++6' <<<"$(field Depends)" || fail "Depends lacks libstdc++6: '$(field Depends)'"
+
+# Paths only, without the leading "./".
+contents=$(dpkg-deb --contents "$deb" | awk '{print $6}' | sed 's|^\./|/|')
+has() { grep -qx -- "$1" <<<"$contents"; }
+for program in "${programs[@]}"; do
+  has "/usr/bin/$program" || fail "no /usr/bin/$program"
+done
+bin_count=$(grep -c '^/usr/bin/.' <<<"$contents" || true)
+[ "$bin_count" -eq "${#programs[@]}" ] || fail "$bin_count files in /usr/bin, ${#programs[@]} programs"
+has /usr/share/doc/nadelholz/copyright || fail "no /usr/share/doc/nadelholz/copyright"
+shopt -s nullglob
+for page in "$source"/man/*.1; do
+  name=$(basename "$page")
+  has "/usr/share/man/man1/$name" || has "/usr/share/man/man1/$name.gz" || fail "no manual page $name"
+done
+
+if [ "$failures" -ne 0 ]; then
+  echo "$info"
+  echo "$contents"
+  exit 1
+fi
+echo "$(basename "$deb"): ${#programs[@]} programs, manual pages and copyright"
