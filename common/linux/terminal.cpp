@@ -141,11 +141,47 @@ std::string selectGraphicRendition(unsigned char attribute) {
     return sgr;
 }
 
-std::string cursorTo(int column, int row) {
-    char sequence[32];
-    std::snprintf(sequence, sizeof sequence, "\x1b[%d;%dH", row + 1, column + 1);
-    return sequence;
+// The shortest way to move the terminal's cursor from (fromColumn, fromRow)
+// to (column, row), all 0-based; a negative start means it is unknown. In
+// raw mode a line feed goes straight down and a carriage return to the left
+// edge, so short moves cost a byte or two against eight for a full address.
+std::string cursorMotion(int fromColumn, int fromRow, int column, int row) {
+    auto csi = [](int count, char final) {
+        std::string sequence = "\x1b[";
+        if (count != 1) sequence += std::to_string(count);
+        return sequence += final;
+    };
+    std::string best = "\x1b[";
+    if (row != 0 || column != 0) best += std::to_string(row + 1);
+    if (column != 0) best += ';' + std::to_string(column + 1);
+    best += 'H';
+    if (fromColumn < 0 || fromRow < 0) return best;
+
+    std::string down;
+    if (row > fromRow) {
+        down = row - fromRow <= 3 ? std::string(row - fromRow, '\n') : csi(row - fromRow, 'B');
+    } else if (row < fromRow) {
+        down = csi(fromRow - row, 'A');
+    }
+    std::string across;
+    if (column == 0 && fromColumn != 0) {
+        across = "\r";
+    } else if (column > fromColumn) {
+        across = csi(column - fromColumn, 'C');
+    } else if (column < fromColumn) {
+        across = fromColumn - column <= 3 ? std::string(fromColumn - column, '\b') : csi(column + 1, 'G');
+    }
+    if (down.size() + across.size() < best.size()) best = down + across;
+    return best;
 }
+
+// The one place a cell's character goes out.
+void appendGlyph(std::string& out, unsigned char character) { cp850::appendUtf8(out, cp850::glyphOf(character)); }
+
+// An update longer than this may reach the terminal in pieces (a slow link
+// takes milliseconds per byte), so the cursor is hidden while it draws;
+// shorter ones, a typed character above all, go without.
+constexpr std::size_t flickerFreeBytes = 32;
 
 }  // namespace
 
@@ -187,33 +223,72 @@ void Terminal::readSize(int& columns, int& rows) const {
 
 void Terminal::bell() { outgoing_ += '\a'; }
 
+// Sends what changed since the last update, from where the cursor was left
+// and in the attribute last sent. The first update, and any after the
+// terminal lost the screen, erases the screen once, so blank cells cost
+// nothing.
 void Terminal::present(const Screen& screen) {
     bool redraw = shown_.columns != screen.columns || shown_.rows != screen.rows;
-    if (redraw) shown_ = Screen(screen.columns, screen.rows, 0);
-    int column = -1, row = -1;  // where the terminal's cursor is; -1 when unknown
-    int attribute = -1;
-    outgoing_ += "\x1b[?25l";  // no cursor flickering across the screen while cells change
-    for (int y = 0; y < screen.rows; ++y) {
-        for (int x = 0; x < screen.columns; ++x) {
+    if (redraw) {
+        outgoing_ += "\x1b[0m\x1b[2J";
+        shown_ = Screen(screen.columns, screen.rows, 0x07);
+        attribute_ = 0x07;
+        cursorColumn_ = cursorRow_ = -1;
+    }
+    const std::size_t start = outgoing_.size();
+    for (int y = 0; y < screen.rows && y < visibleRows_; ++y) {
+        // Cells beyond a window made smaller would only be clamped onto its
+        // edge; they wait until it grows again.
+        for (int x = 0; x < screen.columns && x < visibleColumns_; ++x) {
             const Cell& cell = screen.at(x, y);
-            // Cells beyond a window made smaller would only be clamped
-            // onto its edge; they wait until it grows again.
-            if (x >= visibleColumns_ || y >= visibleRows_) continue;
-            if (!redraw && cell == shown_.at(x, y)) continue;
-            if (x != column || y != row) outgoing_ += cursorTo(x, y);
-            if (cell.attribute != attribute) outgoing_ += selectGraphicRendition(cell.attribute);
-            cp850::appendUtf8(outgoing_, cp850::glyphOf(cell.character));
+            if (cell == shown_.at(x, y)) continue;
+            moveCursor(screen, x, y);
+            if (cell.attribute != attribute_) {
+                outgoing_ += selectGraphicRendition(cell.attribute);
+                attribute_ = cell.attribute;
+            }
+            appendGlyph(outgoing_, cell.character);
             shown_.at(x, y) = cell;
-            attribute = cell.attribute;
-            column = x + 1 < screen.columns ? x + 1 : -1;
-            row = y;
+            // After the last column the terminal waits to wrap; from there
+            // only a full address is safe.
+            cursorColumn_ = x + 1 < visibleColumns_ ? x + 1 : -1;
         }
     }
-    outgoing_ += cursorTo(screen.cursorColumn, screen.cursorRow);
-    outgoing_ += "\x1b[?25h";
+    moveCursor(screen, screen.cursorColumn, screen.cursorRow);
+    // A cursor outside a window made smaller is clamped onto its edge.
+    if (screen.cursorColumn >= visibleColumns_ || screen.cursorRow >= visibleRows_) cursorColumn_ = cursorRow_ = -1;
+    if (redraw || outgoing_.size() - start > flickerFreeBytes) {
+        outgoing_.insert(start, "\x1b[?25l");
+        outgoing_ += "\x1b[?25h";
+    }
     flush();
 }
 
+// Puts the terminal's cursor on (column, row) the shortest way: a motion,
+// or along the row by sending again the cells it passes when they are in
+// the current attribute and that is shorter.
+void Terminal::moveCursor(const Screen& screen, int column, int row) {
+    if (column == cursorColumn_ && row == cursorRow_) return;
+    const std::string motion = cursorMotion(cursorColumn_, cursorRow_, column, row);
+    if (row == cursorRow_ && cursorColumn_ >= 0 && column > cursorColumn_ &&
+        column - cursorColumn_ < static_cast<int>(motion.size())) {
+        const std::size_t mark = outgoing_.size();
+        int x = cursorColumn_;
+        while (x < column && screen.at(x, row) == shown_.at(x, row) && shown_.at(x, row).attribute == attribute_)
+            appendGlyph(outgoing_, shown_.at(x++, row).character);
+        if (x == column && outgoing_.size() - mark <= motion.size()) {
+            cursorColumn_ = column;
+            return;
+        }
+        outgoing_.resize(mark);
+    }
+    outgoing_ += motion;
+    cursorColumn_ = column;
+    cursorRow_ = row;
+}
+
+// Writes what is queued. When the terminal does not take all of it, what it
+// shows is unknown: the next update starts again from an erased screen.
 void Terminal::flush() {
     std::size_t sent = 0;
     while (sent < outgoing_.size()) {
@@ -226,6 +301,7 @@ void Terminal::flush() {
             break;  // the terminal is gone
         }
     }
+    if (sent < outgoing_.size()) shown_ = Screen(0, 0, 0);
     outgoing_.clear();
 }
 
@@ -270,7 +346,6 @@ Key Terminal::waitForKey(const Screen& screen) {
             screenLost = 0;
             readSize(visibleColumns_, visibleRows_);
             shown_ = Screen(0, 0, 0);
-            outgoing_ += "\x1b[0m\x1b[2J";
             present(screen);
         }
         bool moreMayFollow = true;
@@ -299,7 +374,7 @@ Key Terminal::waitForKey(const Screen& screen) {
 
 void Terminal::end(const Screen& screen, int exitCode) {
     present(screen);
-    outgoing_ += "\x1b[0m";
+    if (attribute_ != 0x07) outgoing_ += "\x1b[0m";
     flush();
     restoreModes();
     _exit(exitCode);

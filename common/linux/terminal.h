@@ -26,6 +26,7 @@ public:
 
 private:
     void present(const Screen& screen);
+    void moveCursor(const Screen& screen, int column, int row);
     void flush();
     bool waitForOutput();
     bool waitForInput(int timeoutMilliseconds);
@@ -38,6 +39,11 @@ private:
     int visibleColumns_ = 80;  // what the terminal shows of it now
     int visibleRows_ = 25;
     Screen shown_{0, 0, 0};  // what the terminal shows; empty until the first present
+    // Where the terminal's cursor is (-1: unknown) and the attribute it
+    // writes in, as the last update left them.
+    int cursorColumn_ = -1;
+    int cursorRow_ = -1;
+    int attribute_ = -1;
     std::string outgoing_;
     std::string typed_;  // bytes read but not yet decoded into keys
 };
