@@ -32,7 +32,7 @@ TEST(TerminalOutput, SendsOnlyWhatChangedFromWhereTheCursorIs) {
     ASSERT_TRUE(child.started());
     ASSERT_TRUE(child.waitFor(" h= "));
     child.readUntilQuiet();
-    EXPECT_EQ(child.received, "\x1b[0m\x1b[2J\x1b[?25l\x1b[H│üäößý²³° h= \x1b[?25h");
+    EXPECT_EQ(child.received, "\x1b[?25l\x1b[0m\x1b[2J\x1b[H│üäößý²³° h= \x1b[?25h");
 
     std::size_t before = child.received.size();
     child.type("7");
@@ -61,17 +61,23 @@ void scatteredCells() {
     moveTo(3, 1);
     writeText("C");
     waitForEnter();
+    moveTo(1, 1);
+    writeText("          ");
+    waitForEnter();
+    clearScreen();
+    waitForEnter();
 }
 
 // Each move takes the shortest form: a skip along the row, a line feed and
 // a backspace, a full address; an unchanged cell between two changed ones
-// is sent again when that is shorter than skipping it.
+// is sent again when that is shorter than skipping it. Blanks that end a
+// row erase it, and a screen cleared of much erases it whole.
 TEST(TerminalOutput, MovesTheCursorTheShortestWay) {
     Child child(scatteredCells);
     ASSERT_TRUE(child.started());
     ASSERT_TRUE(child.waitFor("g"));
     child.readUntilQuiet();
-    EXPECT_EQ(child.received, "\x1b[0m\x1b[2J\x1b[?25l\x1b[Habcd\x1b[5Ce\n\bf\x1b[20Hg\x1b[?25h");
+    EXPECT_EQ(child.received, "\x1b[?25l\x1b[0m\x1b[2J\x1b[Habcd\x1b[5Ce\n\bf\x1b[20Hg\x1b[?25h");
     EXPECT_EQ(child.screen.row(1), "abcd     e");
     EXPECT_EQ(child.screen.row(2), "         f");
 
@@ -80,6 +86,16 @@ TEST(TerminalOutput, MovesTheCursorTheShortestWay) {
     ASSERT_TRUE(child.waitFor("AbC"));
     child.readUntilQuiet();
     EXPECT_EQ(child.received.substr(before), "\x1b[HAbC");
+
+    const std::size_t cleared = child.received.size();
+    child.type("\r");
+    child.readUntilQuiet();
+    EXPECT_EQ(child.received.substr(cleared), "\r\x1b[K\x1b[10C");
+
+    const std::size_t erased = child.received.size();
+    child.type("\r");
+    child.readUntilQuiet();
+    EXPECT_EQ(child.received.substr(erased), "\x1b[2J\x1b[H");
 }
 
 void whiteThenGrey() {

@@ -223,68 +223,104 @@ void Terminal::readSize(int& columns, int& rows) const {
 
 void Terminal::bell() { outgoing_ += '\a'; }
 
-// Sends what changed since the last update, from where the cursor was left
-// and in the attribute last sent. The first update, and any after the
-// terminal lost the screen, erases the screen once, so blank cells cost
-// nothing.
+// Sends what differs from what the terminal shows, from where its cursor
+// stands and in the attribute it writes in; or, when shorter, erases the
+// screen and sends what is not blank. The first update, and any after the
+// terminal lost the screen, always erases.
 void Terminal::present(const Screen& screen) {
-    bool redraw = shown_.columns != screen.columns || shown_.rows != screen.rows;
-    if (redraw) {
-        outgoing_ += "\x1b[0m\x1b[2J";
-        shown_ = Screen(screen.columns, screen.rows, 0x07);
-        attribute_ = 0x07;
-        cursorColumn_ = cursorRow_ = -1;
-    }
-    const std::size_t start = outgoing_.size();
-    for (int y = 0; y < screen.rows && y < visibleRows_; ++y) {
-        // Cells beyond a window made smaller would only be clamped onto its
-        // edge; they wait until it grows again.
-        for (int x = 0; x < screen.columns && x < visibleColumns_; ++x) {
-            const Cell& cell = screen.at(x, y);
-            if (cell == shown_.at(x, y)) continue;
-            moveCursor(screen, x, y);
-            if (cell.attribute != attribute_) {
-                outgoing_ += selectGraphicRendition(cell.attribute);
-                attribute_ = cell.attribute;
-            }
-            appendGlyph(outgoing_, cell.character);
-            shown_.at(x, y) = cell;
-            // After the last column the terminal waits to wrap; from there
-            // only a full address is safe.
-            cursorColumn_ = x + 1 < visibleColumns_ ? x + 1 : -1;
+    Shown erased;
+    erased.cells = Screen(screen.columns, screen.rows, 0x07);
+    erased.attribute = 0x07;
+    // The erase fills with the current background colour.
+    std::string update = shown_.attribute == 0x07 ? "\x1b[2J" : "\x1b[0m\x1b[2J";
+    update += changes(erased, screen);
+    // Unknown, the cursor may also have been left hidden: it is shown again.
+    const bool known = shown_.cells.columns == screen.columns && shown_.cells.rows == screen.rows;
+    if (known) {
+        Shown kept = shown_;
+        std::string keptUpdate = changes(kept, screen);
+        if (keptUpdate.size() <= update.size()) {
+            update = std::move(keptUpdate);
+            erased = std::move(kept);
         }
     }
-    moveCursor(screen, screen.cursorColumn, screen.cursorRow);
-    // A cursor outside a window made smaller is clamped onto its edge.
-    if (screen.cursorColumn >= visibleColumns_ || screen.cursorRow >= visibleRows_) cursorColumn_ = cursorRow_ = -1;
-    if (redraw || outgoing_.size() - start > flickerFreeBytes) {
-        outgoing_.insert(start, "\x1b[?25l");
-        outgoing_ += "\x1b[?25h";
-    }
+    shown_ = std::move(erased);
+    if (!known || update.size() > flickerFreeBytes) update = "\x1b[?25l" + update + "\x1b[?25h";
+    outgoing_ += update;
     flush();
+}
+
+// The bytes that turn what the terminal shows into the screen, with the
+// cursor left on the screen's cursor; `shown` follows them.
+std::string Terminal::changes(Shown& shown, const Screen& screen) const {
+    std::string out;
+    // Cells beyond a window made smaller would only be clamped onto its
+    // edge; they wait until it grows again.
+    const int columns = std::min(screen.columns, visibleColumns_);
+    const int rows = std::min(screen.rows, visibleRows_);
+    for (int y = 0; y < rows; ++y) {
+        for (int x = 0; x < columns; ++x) {
+            const Cell& cell = screen.at(x, y);
+            if (cell == shown.cells.at(x, y)) continue;
+            moveCursor(out, shown, screen, x, y);
+            if (eraseRowEnd(out, shown, screen, x, y)) break;
+            if (cell.attribute != shown.attribute) {
+                out += selectGraphicRendition(cell.attribute);
+                shown.attribute = cell.attribute;
+            }
+            appendGlyph(out, cell.character);
+            shown.cells.at(x, y) = cell;
+            // After the last column the terminal waits to wrap; from there
+            // only a full address is safe.
+            shown.column = x + 1 < visibleColumns_ ? x + 1 : -1;
+        }
+    }
+    moveCursor(out, shown, screen, screen.cursorColumn, screen.cursorRow);
+    // A cursor outside a window made smaller is clamped onto its edge.
+    if (screen.cursorColumn >= visibleColumns_ || screen.cursorRow >= visibleRows_) shown.column = shown.row = -1;
+    return out;
+}
+
+// Erases the row from the cursor on when the rest of the row is blank and
+// that is shorter than sending the blanks that changed.
+bool Terminal::eraseRowEnd(std::string& out, Shown& shown, const Screen& screen, int column, int row) const {
+    constexpr Cell blank{};
+    const int columns = std::min(screen.columns, visibleColumns_);
+    int changed = 0;
+    for (int x = column; x < columns; ++x) {
+        if (!(screen.at(x, row) == blank)) return false;
+        if (!(shown.cells.at(x, row) == blank)) ++changed;
+    }
+    const std::string erase = shown.attribute == blank.attribute ? "\x1b[K" : "\x1b[0m\x1b[K";
+    if (static_cast<int>(erase.size()) >= changed) return false;
+    out += erase;
+    shown.attribute = blank.attribute;
+    for (int x = column; x < columns; ++x) shown.cells.at(x, row) = blank;
+    return true;
 }
 
 // Puts the terminal's cursor on (column, row) the shortest way: a motion,
 // or along the row by sending again the cells it passes when they are in
 // the current attribute and that is shorter.
-void Terminal::moveCursor(const Screen& screen, int column, int row) {
-    if (column == cursorColumn_ && row == cursorRow_) return;
-    const std::string motion = cursorMotion(cursorColumn_, cursorRow_, column, row);
-    if (row == cursorRow_ && cursorColumn_ >= 0 && column > cursorColumn_ &&
-        column - cursorColumn_ < static_cast<int>(motion.size())) {
-        const std::size_t mark = outgoing_.size();
-        int x = cursorColumn_;
-        while (x < column && screen.at(x, row) == shown_.at(x, row) && shown_.at(x, row).attribute == attribute_)
-            appendGlyph(outgoing_, shown_.at(x++, row).character);
-        if (x == column && outgoing_.size() - mark <= motion.size()) {
-            cursorColumn_ = column;
+void Terminal::moveCursor(std::string& out, Shown& shown, const Screen& screen, int column, int row) const {
+    if (column == shown.column && row == shown.row) return;
+    const std::string motion = cursorMotion(shown.column, shown.row, column, row);
+    if (row == shown.row && shown.column >= 0 && column > shown.column &&
+        column - shown.column < static_cast<int>(motion.size())) {
+        const std::size_t mark = out.size();
+        int x = shown.column;
+        while (x < column && screen.at(x, row) == shown.cells.at(x, row) &&
+               shown.cells.at(x, row).attribute == shown.attribute)
+            appendGlyph(out, shown.cells.at(x++, row).character);
+        if (x == column && out.size() - mark <= motion.size()) {
+            shown.column = column;
             return;
         }
-        outgoing_.resize(mark);
+        out.resize(mark);
     }
-    outgoing_ += motion;
-    cursorColumn_ = column;
-    cursorRow_ = row;
+    out += motion;
+    shown.column = column;
+    shown.row = row;
 }
 
 // Writes what is queued. When the terminal does not take all of it, what it
@@ -301,7 +337,7 @@ void Terminal::flush() {
             break;  // the terminal is gone
         }
     }
-    if (sent < outgoing_.size()) shown_ = Screen(0, 0, 0);
+    if (sent < outgoing_.size()) shown_ = Shown{};
     outgoing_.clear();
 }
 
@@ -345,7 +381,7 @@ Key Terminal::waitForKey(const Screen& screen) {
         if (screenLost) {
             screenLost = 0;
             readSize(visibleColumns_, visibleRows_);
-            shown_ = Screen(0, 0, 0);
+            shown_ = Shown{};
             present(screen);
         }
         bool moreMayFollow = true;
@@ -374,7 +410,7 @@ Key Terminal::waitForKey(const Screen& screen) {
 
 void Terminal::end(const Screen& screen, int exitCode) {
     present(screen);
-    if (attribute_ != 0x07) outgoing_ += "\x1b[0m";
+    if (shown_.attribute != 0x07) outgoing_ += "\x1b[0m";
     flush();
     restoreModes();
     _exit(exitCode);
