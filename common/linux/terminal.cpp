@@ -175,6 +175,17 @@ std::string cursorMotion(int fromColumn, int fromRow, int column, int row) {
     return best;
 }
 
+// A blank shows only its background (and blinks on none), so blanks that
+// differ in their foreground look the same and need not be sent.
+bool looksSame(const Cell& a, const Cell& b) {
+    auto blank = [](const Cell& cell) { return cell.character == ' ' || cell.character == 0; };
+    return a == b || (blank(a) && blank(b) && (a.attribute & 0xF0) == (b.attribute & 0xF0));
+}
+
+// Erasing fills with the current background; with none, and not blinking,
+// it leaves blanks like those of a cleared screen.
+bool erasesToBlank(int attribute) { return attribute >= 0 && (attribute & 0xF0) == 0; }
+
 // The one place a cell's character goes out.
 void appendGlyph(std::string& out, unsigned char character) { cp850::appendUtf8(out, cp850::glyphOf(character)); }
 
@@ -230,9 +241,10 @@ void Terminal::bell() { outgoing_ += '\a'; }
 void Terminal::present(const Screen& screen) {
     Shown erased;
     erased.cells = Screen(screen.columns, screen.rows, 0x07);
-    erased.attribute = 0x07;
-    // The erase fills with the current background colour.
-    std::string update = shown_.attribute == 0x07 ? "\x1b[2J" : "\x1b[0m\x1b[2J";
+    erased.attribute = erasesToBlank(shown_.attribute) ? shown_.attribute : 0x07;
+    erased.column = shown_.column;  // the erase leaves the cursor where it is
+    erased.row = shown_.row;
+    std::string update = erasesToBlank(shown_.attribute) ? "\x1b[2J" : "\x1b[0m\x1b[2J";
     update += changes(erased, screen);
     // Unknown, the cursor may also have been left hidden: it is shown again.
     const bool known = shown_.cells.columns == screen.columns && shown_.cells.rows == screen.rows;
@@ -261,7 +273,7 @@ std::string Terminal::changes(Shown& shown, const Screen& screen) const {
     for (int y = 0; y < rows; ++y) {
         for (int x = 0; x < columns; ++x) {
             const Cell& cell = screen.at(x, y);
-            if (cell == shown.cells.at(x, y)) continue;
+            if (looksSame(cell, shown.cells.at(x, y))) continue;
             moveCursor(out, shown, screen, x, y);
             if (eraseRowEnd(out, shown, screen, x, y)) break;
             if (cell.attribute != shown.attribute) {
@@ -288,20 +300,20 @@ bool Terminal::eraseRowEnd(std::string& out, Shown& shown, const Screen& screen,
     const int columns = std::min(screen.columns, visibleColumns_);
     int changed = 0;
     for (int x = column; x < columns; ++x) {
-        if (!(screen.at(x, row) == blank)) return false;
-        if (!(shown.cells.at(x, row) == blank)) ++changed;
+        if (!looksSame(screen.at(x, row), blank)) return false;
+        if (!looksSame(shown.cells.at(x, row), blank)) ++changed;
     }
-    const std::string erase = shown.attribute == blank.attribute ? "\x1b[K" : "\x1b[0m\x1b[K";
+    const std::string erase = erasesToBlank(shown.attribute) ? "\x1b[K" : "\x1b[0m\x1b[K";
     if (static_cast<int>(erase.size()) >= changed) return false;
     out += erase;
-    shown.attribute = blank.attribute;
+    if (!erasesToBlank(shown.attribute)) shown.attribute = blank.attribute;
     for (int x = column; x < columns; ++x) shown.cells.at(x, row) = blank;
     return true;
 }
 
 // Puts the terminal's cursor on (column, row) the shortest way: a motion,
-// or along the row by sending again the cells it passes when they are in
-// the current attribute and that is shorter.
+// or along the row by sending again the cells it passes when they look the
+// same in the current attribute and that is shorter.
 void Terminal::moveCursor(std::string& out, Shown& shown, const Screen& screen, int column, int row) const {
     if (column == shown.column && row == shown.row) return;
     const std::string motion = cursorMotion(shown.column, shown.row, column, row);
@@ -309,8 +321,9 @@ void Terminal::moveCursor(std::string& out, Shown& shown, const Screen& screen, 
         column - shown.column < static_cast<int>(motion.size())) {
         const std::size_t mark = out.size();
         int x = shown.column;
-        while (x < column && screen.at(x, row) == shown.cells.at(x, row) &&
-               shown.cells.at(x, row).attribute == shown.attribute)
+        while (x < column && looksSame(screen.at(x, row), shown.cells.at(x, row)) &&
+               looksSame(Cell{shown.cells.at(x, row).character, static_cast<unsigned char>(shown.attribute)},
+                         shown.cells.at(x, row)))
             appendGlyph(out, shown.cells.at(x++, row).character);
         if (x == column && out.size() - mark <= motion.size()) {
             shown.column = column;
