@@ -95,7 +95,7 @@ TEST(TerminalOutput, MovesTheCursorTheShortestWay) {
     const std::size_t erased = child.received.size();
     child.type("\r");
     child.readUntilQuiet();
-    EXPECT_EQ(child.received.substr(erased), "\x1b[2J\x1b[H");
+    EXPECT_EQ(child.received.substr(erased), "\x1b[2J\r");
 }
 
 void whiteThenGrey() {
