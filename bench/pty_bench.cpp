@@ -1,7 +1,7 @@
 // Process-level figures of the programs on a pseudo-terminal of 80 by 25:
 // time from exec to the first complete screen against the minimal C
 // program, bytes per screen, per typed key and per worked example against
-// the fewest bytes that show the same screens, system calls per key and
+// the computed minimum for the same screens, system calls per key and
 // peak memory. Run through bench/run.sh.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -191,8 +191,9 @@ private:
     VTermScreen* screen_;
 };
 
-// The fewest bytes that change one screen into another, as a careful
-// encoder finds them: every changed glyph; between changed cells the
+// The computed minimum: the bytes that change one screen into another as a
+// careful encoder of its own finds them, greedily, cell by cell (so a
+// single update of the program may come out a little below it): every changed glyph; between changed cells the
 // shortest of a full address, a relative move or the unchanged cells
 // again; the shortest colour change; erasing a row's end or the whole
 // screen where that is shorter. Nothing for hiding the cursor.
@@ -474,12 +475,12 @@ int main(int argc, char** argv) {
     std::printf("%-44s %8.0f us (minimal C program %.0f us)\n", "exec to first screen, median",
                 startUp.programMicroseconds, startUp.minimalMicroseconds);
     verdict("  start-up against the minimal C program", startUp.ratio(), 1.3);
-    std::printf("%-44s %8zu bytes (minimal C program %zu, fewest %zu)\n", "first screen", program.bytes, minimal.bytes,
+    std::printf("%-44s %8zu bytes (minimal C program %zu, computed minimum %zu)\n", "first screen", program.bytes, minimal.bytes,
                 firstMinimum);
-    verdict("  first screen against the fewest", double(program.bytes) / firstMinimum, 1.5);
-    std::printf("%-44s %8zu bytes (fewest %zu)\n", "worked example, start to end", session.bytes, session.minimum);
-    verdict("  worked example against the fewest", double(session.bytes) / session.minimum, 1.5);
-    verdict("typed digit (fewest: 1)", double(session.firstKeyBytes), 4, " bytes");
+    verdict("  first screen against the minimum", double(program.bytes) / firstMinimum, 1.5);
+    std::printf("%-44s %8zu bytes (computed minimum %zu)\n", "worked example, start to end", session.bytes, session.minimum);
+    verdict("  worked example against the minimum", double(session.bytes) / session.minimum, 1.5);
+    verdict("typed digit (minimum: 1)", double(session.firstKeyBytes), 4, " bytes");
     if (calls >= 0) std::printf("%-44s %8.1f\n", "system calls per typed digit", calls);
     std::printf("%-44s %8ld kB (minimal C program %ld kB)\n", "peak resident memory", session.peakKilobytes, minimalPeak);
     return 0;
