@@ -25,7 +25,8 @@
 constexpr int screenColumns = 80, screenRows = 25;
 
 // What a program drew on the terminal: its cursor moves and characters
-// replayed on a grid; colours are ignored.
+// replayed on a grid; colours are ignored, and so is erasing, as every
+// program starts from a blank screen.
 class DrawnScreen {
 public:
     void feed(std::string_view bytes) {
@@ -38,6 +39,8 @@ public:
                 escape_ = c;
             } else if (b == '\r') {
                 column_ = 0;
+            } else if (b == '\b') {
+                if (column_ > 0) --column_;
             } else if (b == '\n') {
                 if (row_ < screenRows - 1) ++row_;
             } else if (b >= 0x20 && (b & 0xC0) != 0x80) {  // one cell per UTF-8 character
@@ -67,11 +70,20 @@ public:
 
 private:
     void finishEscape() {
-        if (escape_[1] == '[' && escape_.back() == 'H') {
+        const char final = escape_.back();
+        if (escape_[1] == '[' && final == 'H') {
             int row = 1, column = 1;
             std::sscanf(escape_.c_str() + 2, "%d;%d", &row, &column);
             row_ = std::clamp(row - 1, 0, screenRows - 1);
             column_ = std::clamp(column - 1, 0, screenColumns - 1);
+        } else if (escape_[1] == '[' && std::strchr("ABCDG", final) != nullptr) {
+            int count = 1;  // also when the number is left out
+            std::sscanf(escape_.c_str() + 2, "%d", &count);
+            if (final == 'A') row_ = std::max(row_ - count, 0);
+            if (final == 'B') row_ = std::min(row_ + count, screenRows - 1);
+            if (final == 'C') column_ = std::min(column_ + count, screenColumns - 1);
+            if (final == 'D') column_ = std::max(column_ - count, 0);
+            if (final == 'G') column_ = std::clamp(count - 1, 0, screenColumns - 1);
         }
         escape_.clear();
     }

@@ -1,5 +1,6 @@
-// What the terminal layer sends: only the cells that changed, code page 850
-// as UTF-8, and colours that read on dark and light themes alike.
+// What the terminal layer sends: only the cells that changed, from where the
+// cursor stands, code page 850 as UTF-8, and colours that read on dark and
+// light themes alike.
 #include <gtest/gtest.h>
 
 #include "console.h"
@@ -24,19 +25,77 @@ TEST(TerminalOutput, ShowsCodePage850AsUnicodeCharacters) {
     EXPECT_NE(child.received.find("│üäößý²³° h= "), std::string::npos);
 }
 
-TEST(TerminalOutput, SendsOnlyWhatChangedAfterAKey) {
+// The first screen erases once and sends only what is not blank; a typed
+// digit then costs its own byte, a Backspace three.
+TEST(TerminalOutput, SendsOnlyWhatChangedFromWhereTheCursorIs) {
     Child child(askWithBoxLine);
     ASSERT_TRUE(child.started());
     ASSERT_TRUE(child.waitFor(" h= "));
     child.readUntilQuiet();
-    const std::size_t fullScreen = child.received.size();
-    EXPECT_GT(fullScreen, 2000u);  // the first screen sends every cell
+    EXPECT_EQ(child.received, "\x1b[?25l\x1b[0m\x1b[2J\x1b[H│üäößý²³° h= \x1b[?25h");
 
+    std::size_t before = child.received.size();
     child.type("7");
     child.readUntilQuiet();
-    std::string echo = child.received.substr(fullScreen);
-    EXPECT_NE(echo.find('7'), std::string::npos);
-    EXPECT_LT(echo.size(), 40u) << "more than the one changed cell and the cursor: " << echo;
+    EXPECT_EQ(child.received.substr(before), "7");
+
+    before = child.received.size();
+    child.type("\x7f");
+    child.readUntilQuiet();
+    EXPECT_EQ(child.received.substr(before), "\b \b");
+}
+
+void scatteredCells() {
+    clearScreen();
+    moveTo(1, 1);
+    writeText("abcd");
+    moveTo(10, 1);
+    writeText("e");
+    moveTo(10, 2);
+    writeText("f");
+    moveTo(1, 20);
+    writeText("g");
+    waitForEnter();
+    moveTo(1, 1);
+    writeText("A");
+    moveTo(3, 1);
+    writeText("C");
+    waitForEnter();
+    moveTo(1, 1);
+    writeText("          ");
+    waitForEnter();
+    clearScreen();
+    waitForEnter();
+}
+
+// Each move takes the shortest form: a skip along the row, a line feed and
+// a backspace, a full address; an unchanged cell between two changed ones
+// is sent again when that is shorter than skipping it. Blanks that end a
+// row erase it, and a screen cleared of much erases it whole.
+TEST(TerminalOutput, MovesTheCursorTheShortestWay) {
+    Child child(scatteredCells);
+    ASSERT_TRUE(child.started());
+    ASSERT_TRUE(child.waitFor("g"));
+    child.readUntilQuiet();
+    EXPECT_EQ(child.received, "\x1b[?25l\x1b[0m\x1b[2J\x1b[Habcd\x1b[5Ce\n\bf\x1b[20Hg\x1b[?25h");
+    EXPECT_EQ(child.screen.row(1), "abcd     e");
+    EXPECT_EQ(child.screen.row(2), "         f");
+
+    const std::size_t before = child.received.size();
+    child.type("\r");
+    ASSERT_TRUE(child.waitFor("AbC"));
+    child.readUntilQuiet();
+    EXPECT_EQ(child.received.substr(before), "\x1b[HAbC");
+
+    const std::size_t cleared = child.received.size();
+    child.type("\r");
+    child.readUntilQuiet();
+    EXPECT_EQ(child.received.substr(cleared), "\r\x1b[K\x1b[10C");
+
+    const std::size_t erased = child.received.size();
+    child.type("\r");
+    child.readUntilQuiet();
+    EXPECT_EQ(child.received.substr(erased), "\x1b[2J\r");
 }
 
 void whiteThenGrey() {

@@ -142,11 +142,60 @@ std::string selectGraphicRendition(unsigned char attribute) {
     return sgr;
 }
 
-std::string cursorTo(int column, int row) {
-    char sequence[32];
-    std::snprintf(sequence, sizeof sequence, "\x1b[%d;%dH", row + 1, column + 1);
-    return sequence;
+// The shortest way to move the terminal's cursor from (fromColumn, fromRow)
+// to (column, row), all 0-based; a negative start means it is unknown. In
+// raw mode a line feed goes straight down and a carriage return to the left
+// edge, so short moves cost a byte or two against eight for a full address.
+std::string cursorMotion(int fromColumn, int fromRow, int column, int row) {
+    auto csi = [](int count, char final) {
+        std::string sequence = "\x1b[";
+        if (count != 1) sequence += std::to_string(count);
+        return sequence += final;
+    };
+    std::string best = "\x1b[";
+    if (row != 0 || column != 0) best += std::to_string(row + 1);
+    if (column != 0) best += ';' + std::to_string(column + 1);
+    best += 'H';
+    if (fromColumn < 0 || fromRow < 0) return best;
+
+    std::string down;
+    if (row > fromRow) {
+        down = row - fromRow <= 3 ? std::string(row - fromRow, '\n') : csi(row - fromRow, 'B');
+    } else if (row < fromRow) {
+        down = csi(fromRow - row, 'A');
+    }
+    std::string across;
+    if (column == 0 && fromColumn != 0) {
+        across = "\r";
+    } else if (column > fromColumn) {
+        across = csi(column - fromColumn, 'C');
+    } else if (column < fromColumn) {
+        across = fromColumn - column <= 3 ? std::string(fromColumn - column, '\b') : csi(column + 1, 'G');
+    }
+    if (down.size() + across.size() < best.size()) best = down + across;
+    return best;
 }
+
+// A blank shows only its background (and blinks on none), so blanks that
+// differ in their foreground look the same and need not be sent.
+bool looksSame(const Cell& a, const Cell& b) {
+    auto blank = [](const Cell& cell) { return cell.character == ' ' || cell.character == 0; };
+    return a == b || (blank(a) && blank(b) && (a.attribute & 0xF0) == (b.attribute & 0xF0));
+}
+
+// Erasing fills with the current background; with none, and not blinking,
+// it leaves blanks like those of a cleared screen.
+bool erasesToBlank(int attribute) { return attribute >= 0 && (attribute & 0xF0) == 0; }
+
+// The one place a cell's character goes out, in the terminal's charset.
+void appendGlyph(std::string& out, unsigned char character, TerminalCharset charset) {
+    appendInCharset(out, cp850::glyphOf(character), charset);
+}
+
+// An update longer than this may reach the terminal in pieces (a slow link
+// takes milliseconds per byte), so the cursor is hidden while it draws;
+// shorter ones, a typed character above all, go without.
+constexpr std::size_t flickerFreeBytes = 32;
 
 }  // namespace
 
@@ -189,33 +238,110 @@ void Terminal::readSize(int& columns, int& rows) const {
 
 void Terminal::bell() { outgoing_ += '\a'; }
 
+// Sends what differs from what the terminal shows, from where its cursor
+// stands and in the attribute it writes in; or, when shorter, erases the
+// screen and sends what is not blank. The first update, and any after the
+// terminal lost the screen, always erases.
 void Terminal::present(const Screen& screen) {
-    bool redraw = shown_.columns != screen.columns || shown_.rows != screen.rows;
-    if (redraw) shown_ = Screen(screen.columns, screen.rows, 0);
-    int column = -1, row = -1;  // where the terminal's cursor is; -1 when unknown
-    int attribute = -1;
-    outgoing_ += "\x1b[?25l";  // no cursor flickering across the screen while cells change
-    for (int y = 0; y < screen.rows; ++y) {
-        for (int x = 0; x < screen.columns; ++x) {
-            const Cell& cell = screen.at(x, y);
-            // Cells beyond a window made smaller would only be clamped
-            // onto its edge; they wait until it grows again.
-            if (x >= visibleColumns_ || y >= visibleRows_) continue;
-            if (!redraw && cell == shown_.at(x, y)) continue;
-            if (x != column || y != row) outgoing_ += cursorTo(x, y);
-            if (cell.attribute != attribute) outgoing_ += selectGraphicRendition(cell.attribute);
-            appendInCharset(outgoing_, cp850::glyphOf(cell.character), charset_);
-            shown_.at(x, y) = cell;
-            attribute = cell.attribute;
-            column = x + 1 < screen.columns ? x + 1 : -1;
-            row = y;
+    Shown erased;
+    erased.cells = Screen(screen.columns, screen.rows, 0x07);
+    erased.attribute = erasesToBlank(shown_.attribute) ? shown_.attribute : 0x07;
+    erased.column = shown_.column;  // the erase leaves the cursor where it is
+    erased.row = shown_.row;
+    std::string update = erasesToBlank(shown_.attribute) ? "\x1b[2J" : "\x1b[0m\x1b[2J";
+    update += changes(erased, screen);
+    // Unknown, the cursor may also have been left hidden: it is shown again.
+    const bool known = shown_.cells.columns == screen.columns && shown_.cells.rows == screen.rows;
+    if (known) {
+        Shown kept = shown_;
+        std::string keptUpdate = changes(kept, screen);
+        if (keptUpdate.size() <= update.size()) {
+            update = std::move(keptUpdate);
+            erased = std::move(kept);
         }
     }
-    outgoing_ += cursorTo(screen.cursorColumn, screen.cursorRow);
-    outgoing_ += "\x1b[?25h";
+    shown_ = std::move(erased);
+    if (!known || update.size() > flickerFreeBytes) update = "\x1b[?25l" + update + "\x1b[?25h";
+    outgoing_ += update;
     flush();
 }
 
+// The bytes that turn what the terminal shows into the screen, with the
+// cursor left on the screen's cursor; `shown` follows them.
+std::string Terminal::changes(Shown& shown, const Screen& screen) const {
+    std::string out;
+    // Cells beyond a window made smaller would only be clamped onto its
+    // edge; they wait until it grows again.
+    const int columns = std::min(screen.columns, visibleColumns_);
+    const int rows = std::min(screen.rows, visibleRows_);
+    for (int y = 0; y < rows; ++y) {
+        for (int x = 0; x < columns; ++x) {
+            const Cell& cell = screen.at(x, y);
+            if (looksSame(cell, shown.cells.at(x, y))) continue;
+            moveCursor(out, shown, screen, x, y);
+            if (eraseRowEnd(out, shown, screen, x, y)) break;
+            if (cell.attribute != shown.attribute) {
+                out += selectGraphicRendition(cell.attribute);
+                shown.attribute = cell.attribute;
+            }
+            appendGlyph(out, cell.character, charset_);
+            shown.cells.at(x, y) = cell;
+            // After the last column the terminal waits to wrap; from there
+            // only a full address is safe.
+            shown.column = x + 1 < visibleColumns_ ? x + 1 : -1;
+        }
+    }
+    moveCursor(out, shown, screen, screen.cursorColumn, screen.cursorRow);
+    // A cursor outside a window made smaller is clamped onto its edge.
+    if (screen.cursorColumn >= visibleColumns_ || screen.cursorRow >= visibleRows_) shown.column = shown.row = -1;
+    return out;
+}
+
+// Erases the row from the cursor on when the rest of the row is blank and
+// that is shorter than sending the blanks that changed.
+bool Terminal::eraseRowEnd(std::string& out, Shown& shown, const Screen& screen, int column, int row) const {
+    constexpr Cell blank{};
+    const int columns = std::min(screen.columns, visibleColumns_);
+    int changed = 0;
+    for (int x = column; x < columns; ++x) {
+        if (!looksSame(screen.at(x, row), blank)) return false;
+        if (!looksSame(shown.cells.at(x, row), blank)) ++changed;
+    }
+    const std::string erase = erasesToBlank(shown.attribute) ? "\x1b[K" : "\x1b[0m\x1b[K";
+    if (static_cast<int>(erase.size()) >= changed) return false;
+    out += erase;
+    if (!erasesToBlank(shown.attribute)) shown.attribute = blank.attribute;
+    for (int x = column; x < columns; ++x) shown.cells.at(x, row) = blank;
+    return true;
+}
+
+// Puts the terminal's cursor on (column, row) the shortest way: a motion,
+// or along the row by sending again the cells it passes when they look the
+// same in the current attribute and that is shorter.
+void Terminal::moveCursor(std::string& out, Shown& shown, const Screen& screen, int column, int row) const {
+    if (column == shown.column && row == shown.row) return;
+    const std::string motion = cursorMotion(shown.column, shown.row, column, row);
+    if (row == shown.row && shown.column >= 0 && column > shown.column &&
+        column - shown.column < static_cast<int>(motion.size())) {
+        const std::size_t mark = out.size();
+        int x = shown.column;
+        while (x < column && looksSame(screen.at(x, row), shown.cells.at(x, row)) &&
+               looksSame(Cell{shown.cells.at(x, row).character, static_cast<unsigned char>(shown.attribute)},
+                         shown.cells.at(x, row)))
+            appendGlyph(out, shown.cells.at(x++, row).character, charset_);
+        if (x == column && out.size() - mark <= motion.size()) {
+            shown.column = column;
+            return;
+        }
+        out.resize(mark);
+    }
+    out += motion;
+    shown.column = column;
+    shown.row = row;
+}
+
+// Writes what is queued. When the terminal does not take all of it, what it
+// shows is unknown: the next update starts again from an erased screen.
 void Terminal::flush() {
     std::size_t sent = 0;
     while (sent < outgoing_.size()) {
@@ -228,6 +354,7 @@ void Terminal::flush() {
             break;  // the terminal is gone
         }
     }
+    if (sent < outgoing_.size()) shown_ = Shown{};
     outgoing_.clear();
 }
 
@@ -271,8 +398,7 @@ Key Terminal::waitForKey(const Screen& screen) {
         if (screenLost) {
             screenLost = 0;
             readSize(visibleColumns_, visibleRows_);
-            shown_ = Screen(0, 0, 0);
-            outgoing_ += "\x1b[0m\x1b[2J";
+            shown_ = Shown{};
             present(screen);
         }
         bool moreMayFollow = true;
@@ -301,7 +427,7 @@ Key Terminal::waitForKey(const Screen& screen) {
 
 void Terminal::end(const Screen& screen, int exitCode) {
     present(screen);
-    outgoing_ += "\x1b[0m";
+    if (shown_.attribute != 0x07) outgoing_ += "\x1b[0m";
     flush();
     restoreModes();
     _exit(exitCode);

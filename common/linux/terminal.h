@@ -36,6 +36,17 @@ public:
 
 private:
     void present(const Screen& screen);
+    // What the terminal shows: its cells, where its cursor stands (-1:
+    // unknown) and the attribute it writes in, as the last update left them.
+    struct Shown {
+        Screen cells{0, 0, 0};  // empty until the first update
+        int column = -1;
+        int row = -1;
+        int attribute = -1;
+    };
+    std::string changes(Shown& shown, const Screen& screen) const;
+    bool eraseRowEnd(std::string& out, Shown& shown, const Screen& screen, int column, int row) const;
+    void moveCursor(std::string& out, Shown& shown, const Screen& screen, int column, int row) const;
     void flush();
     bool waitForOutput();
     bool waitForInput(int timeoutMilliseconds);
@@ -48,7 +59,7 @@ private:
     int rows_ = 25;
     int visibleColumns_ = 80;  // what the terminal shows of it now
     int visibleRows_ = 25;
-    Screen shown_{0, 0, 0};  // what the terminal shows; empty until the first present
+    Shown shown_;
     std::string outgoing_;
     std::string typed_;  // bytes read but not yet decoded into keys
     TerminalCharset charset_ = TerminalCharset::utf8;
