@@ -21,8 +21,8 @@ field() { sed -n "s/^ $1: //p" <<<"$info"; }
 [ "$(field Package)" = nadelholz ] || fail "Package is '$(field Package)'"
 [ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)'"
 [ "$(field Architecture)" = amd64 ] || fail "Architecture is '$(field Architecture)'"
-grep -q 'libc6' <<<"$(field Depends)" || fail "Depends lacks libc6: '$(field Depends)'"
-grep -q 'libstdc++6' <<<"$(field Depends)" || fail "Depends lacks libstdc++6: '$(field Depends)'"
+# The programs are linked statically: a dependency would only be a wrong one.
+[ -z "$(field Depends)" ] || fail "Depends is '$(field Depends)' for static programs"
 
 # Paths only, without the leading "./".
 contents=$(dpkg-deb --contents "$deb" | awk '{print $6}' | sed 's|^\./|/|')
