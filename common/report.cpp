@@ -10,7 +10,6 @@
 #include "cp850.h"
 #include "failure.h"
 #include "linux/faults.h"
-#include "numbers.h"
 
 ReportFile::ReportFile(std::string_view name) {
     // The name is typed in code page 850; Linux keeps names in UTF-8.
@@ -43,10 +42,6 @@ void ReportFile::write(std::string_view bytes) {
         bytes.remove_prefix(written);
     }
 }
-
-void writeText(ReportFile& file, std::string_view text) { file.write(text); }
-void writeNumber(ReportFile& file, long double x, int w, int d) { file.write(formatNumber(x, w, d)); }
-void newLine(ReportFile& file) { file.write("\r\n"); }
 
 void ReportFile::close() {
     int fd = fd_;

@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include "numbers.h"
+
 class ReportFile {
 public:
     // Creates the file in the current directory, or empties it, and keeps
@@ -24,6 +26,6 @@ private:
 };
 
 // The console's writes, with the report file as their target.
-void writeText(ReportFile& file, std::string_view text);
-void writeNumber(ReportFile& file, long double x, int w, int d);
-void newLine(ReportFile& file);
+inline void writeText(ReportFile& file, std::string_view text) { file.write(text); }
+inline void writeNumber(ReportFile& file, long double x, int w, int d) { file.write(formatNumber(x, w, d)); }
+inline void newLine(ReportFile& file) { file.write("\r\n"); }

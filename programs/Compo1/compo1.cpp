@@ -120,9 +120,7 @@ bool computeConnectors(CompositeBeam& s) {
         s.k = 9869.5877281L * s.h * s.b * s.e / ((s.l * 100) * (s.l * 100) * s.C * 10);
         return true;
     }
-    std::string message(("Dübeldurchmesser = "_cp850));
-    message += formatNumber(s.d, 5, 2) + " mm gibt es nicht !";
-    showRejection(14, message);
+    showRejection(14, std::string("Dübeldurchmesser = "_cp850) + formatNumber(s.d, 5, 2) + " mm gibt es nicht !");
     return false;
 }
 
