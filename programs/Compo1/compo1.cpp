@@ -4,6 +4,8 @@
 // factor γ; five checks give five allowable loads and the smallest is zul q.
 #include "compo1.h"
 
+#include <cstdint>
+
 #include "cp850.h"
 #include "cycle.h"
 #include "entry.h"
@@ -99,23 +101,27 @@ void computeBolts(CompositeBeam& s) {
     s.k = 9869.5877281L * s.h * s.b * s.e / ((s.l * 100) * (s.l * 100) * s.C);
 }
 
-// Connectors of type D by their diameter in mm: the allowable load N and the
-// displacement modulus C, which follows from N (15.0 up to 11 kN, else 22.5).
-struct Connector {
-    int d;
-    long double N, C;
+// Connectors of type D: the allowable load N by the whole millimetres of
+// the diameter, and the displacement modulus C by the whole kN of N.
+struct TableRow {
+    std::int32_t key;
+    long double value;
 };
-constexpr Connector connectorTable[] = {
-    {50, 8.0L, 15.0L}, {65, 11.0L, 15.0L}, {85, 17.0L, 22.5L}, {95, 21.0L, 22.5L}, {115, 27.0L, 22.5L},
-};
+constexpr TableRow connectorLoadTable[] = {{50, 8.0L}, {65, 11.0L}, {85, 17.0L}, {95, 21.0L}, {115, 27.0L}};
+constexpr TableRow displacementModulusTable[] = {{8, 15.0L}, {11, 15.0L}, {17, 22.5L}, {21, 22.5L}, {27, 22.5L}};
+
+const TableRow* lookUp(const auto& table, long double x) {
+    for (const TableRow& row : table)
+        if (row.key == truncToInt(x)) return &row;
+    return nullptr;
+}
 
 // False, with the message on the screen, for a diameter the table lacks.
 bool computeConnectors(CompositeBeam& s) {
     computeSpan(s);
-    for (const Connector& c : connectorTable) {
-        if (c.d != truncToInt(s.d)) continue;
-        s.N = c.N;
-        s.C = c.C;
+    if (const TableRow* load = lookUp(connectorLoadTable, s.d)) {
+        s.N = load->value;
+        s.C = lookUp(displacementModulusTable, s.N)->value;  // N is always one of its keys
         // The table holds a tenth of the modulus that the joint term takes.
         s.k = 9869.5877281L * s.h * s.b * s.e / ((s.l * 100) * (s.l * 100) * s.C * 10);
         return true;
