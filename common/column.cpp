@@ -25,21 +25,10 @@ void reportLambda(ReportFile& f, std::string_view label, long double lambdaR, lo
 
 void reportColumnInput(ReportFile& f, std::string_view title, long double H, long double h, long double b) {
     reportLine(f, "  " + std::string(title));
-    reportLine(f, " ");
-    reportLine(f, " ");
-    reportLine(f, "  Eingabedaten: ");
-    reportLine(f, " ");
+    reportInputHeading(f);
     reportValue(f, "  Höhe der Stütze   : "_cp850, H, 5, 2, " m");
     reportValue(f, "  Breite der Stütze : "_cp850, h, 5, 2, " cm");
     reportValue(f, "  Dicke der Stütze  : "_cp850, b, 5, 2, " cm");
-}
-
-void reportResultsHeading(ReportFile& f) {
-    reportLine(f, " ");
-    reportLine(f, " ");
-    reportLine(f, " ");
-    reportLine(f, "  Berechnete Werte: ");
-    reportLine(f, " ");
 }
 
 void showCentralColumn(const CentralColumn& c, std::string_view loadUnit, int lambdaWidth) {

@@ -21,8 +21,6 @@ void reportLambda(ReportFile& f, std::string_view label, long double lambdaR, lo
 // Report lines from the title to the section: the heading of the input
 // values, the height and both section sides.
 void reportColumnInput(ReportFile& f, std::string_view title, long double H, long double h, long double b);
-// The blank lines and the heading between the input values and the results.
-void reportResultsHeading(ReportFile& f);
 
 // A column of rectangular section under a central force (Colum1, Colum2).
 struct CentralColumn {

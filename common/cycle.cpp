@@ -98,6 +98,14 @@ void reportLine(ReportFile& file, std::string_view text) {
     newLine(file);
 }
 
+void reportInputHeading(ReportFile& file) {
+    for (std::string_view line : {" ", " ", "  Eingabedaten: ", " "}) reportLine(file, line);
+}
+
+void reportResultsHeading(ReportFile& file) {
+    for (std::string_view line : {" ", " ", " ", "  Berechnete Werte: ", " "}) reportLine(file, line);
+}
+
 void reportValue(ReportFile& file, std::string_view label, long double x, int w, int d,
                  std::string_view unit) {
     writeText(file, label);

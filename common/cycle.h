@@ -53,6 +53,10 @@ void showValues(int row, std::string_view label, long double x, int w, int d, st
                 long double y, int yw, int yd, std::string_view unit);
 
 // Report lines: each ends with CR LF.
+// The blank lines and headings every report puts after its title and
+// between its input values and its results.
+void reportInputHeading(ReportFile& file);
+void reportResultsHeading(ReportFile& file);
 void reportLine(ReportFile& file, std::string_view text);
 void reportValue(ReportFile& file, std::string_view label, long double x, int w, int d,
                  std::string_view unit);

@@ -56,19 +56,12 @@ void showResults(const Cantilever& c) {
 
 void saveReport(ReportFile& r, const Cantilever& c) {
     reportLine(r, "  Eingespannter Kragarm mit gleicher q-Last aus Nadelholz");
-    reportLine(r, " ");
-    reportLine(r, " ");
-    reportLine(r, "  Eingabedaten: ");
-    reportLine(r, " ");
+    reportInputHeading(r);
     reportValue(r, "  Balkenlänge       l= "_cp850, c.l, 5, 2, " m");
     reportValue(r, "  Last              q= ", c.q, 5, 2, " kN/m");
     reportValue(r, "  Balkenquerschnitt h= ", c.h, 5, 2, " cm");
     reportValue(r, "                    b= ", c.b, 5, 2, " cm");
-    reportLine(r, " ");
-    reportLine(r, " ");
-    reportLine(r, " ");
-    reportLine(r, "  Berechnete Werte: ");
-    reportLine(r, " ");
+    reportResultsHeading(r);
     reportValue(r, "  Gesamte q-Last        q= ", c.qTotal, 5, 2, " kN/m");
     reportValue(r, "  Trägheitsmoment       I= "_cp850, c.Iy, 7, 2, " cm^4");
     reportValues(r, "  Widerstandsmoment    Wy= ", c.Wy, 5, 2, " cm³ > erf Wy (geschätzt) = "_cp850, c.erfWy, 5, 2,

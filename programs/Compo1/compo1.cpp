@@ -172,20 +172,13 @@ void showResults(const CompositeBeam& s) {
 void saveReport(ReportFile& f, const CompositeBeam& s) {
     reportLine(f, "  " + std::string(title1));
     reportLine(f, "  " + std::string(title2));
-    reportLine(f, " ");
-    reportLine(f, " ");
-    reportLine(f, "  Eingabedaten: ");
-    reportLine(f, " ");
+    reportInputHeading(f);
     reportValue(f, "  Querschnitt eines Holzes   h : ", s.h, 5, 2, " cm");
     reportValue(f, "                             b : ", s.b, 5, 2, " cm");
     reportValue(f, "  Stützweite                   : "_cp850, s.l, 5, 2, " m");
     reportValue(f, "  Verbindungsmitteldurchmesser : ", s.d, 5, 2, " => Dübel = mm / Bolzen = cm"_cp850);
     reportValue(f, "  Verbindungsmittel-Abstand    : ", s.e, 5, 2, " cm");
-    reportLine(f, " ");
-    reportLine(f, " ");
-    reportLine(f, " ");
-    reportLine(f, "  Berechnete Werte: ");
-    reportLine(f, " ");
+    reportResultsHeading(f);
     reportValue(f, "  Zulässige q-Last =>  : "_cp850, s.zulQ, 5, 2, " kN/m");
     reportLine(f, " ");
     reportValue(f, "  effektiv I                                        efI= ", s.efI, 7, 2, " cm^4");

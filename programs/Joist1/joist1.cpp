@@ -71,21 +71,14 @@ void showResults(const FloorJoist& j) {
 
 void saveReport(ReportFile& r, const FloorJoist& j) {
     reportLine(r, "  Deckenbalken als Einfeldträger mit Gleichlast q"_cp850);
-    reportLine(r, " ");
-    reportLine(r, " ");
-    reportLine(r, "  Eingabedaten: ");
-    reportLine(r, " ");
+    reportInputHeading(r);
     reportValue(r, "  Balkenabstand     e= ", j.e, 5, 2, " cm");
     reportValue(r, "  Ständige Last     g= "_cp850, j.g, 5, 2, " kN/m²"_cp850);
     reportValue(r, "  Verkehrs-Last     p= ", j.p, 5, 2, " kN/m²"_cp850);
     reportValue(r, "  Stützweite        l= "_cp850, j.l, 5, 2, " m");
     reportValue(r, "  Balkenquerschnitt h= ", j.h, 5, 2, " cm");
     reportValue(r, "                    b= ", j.b, 5, 2, " cm");
-    reportLine(r, " ");
-    reportLine(r, " ");
-    reportLine(r, " ");
-    reportLine(r, "  Berechnete Werte: ");
-    reportLine(r, " ");
+    reportResultsHeading(r);
     reportValues(r, "  Trägheitsmoment       I= "_cp850, j.I, 5, 2, " > ", j.erfI, 7, 2, " cm^4 ?");
     reportValues(r, "  Widerstandsmoment    Wy= ", j.Wy, 5, 2, " > ", j.erfWy, 5, 2, " cm³ ?"_cp850);
     reportValue(r, "  max. Moment          My= ", j.MkNm, 5, 2, " kNm");

@@ -107,10 +107,7 @@ void saveReport(ReportFile& f, const Rafter& r) {
     reportLine(f, "  je nach Dachneigung mit ks abgemindert. ");
     reportLine(f, "  Die Windlast wird für h > 8 m über Geländeoberkante berechnet. "_cp850);
     reportLine(f, "  Als Kerve wird 3,5 cm angenommen => Winkel-Obholz = h-3,5 ");
-    reportLine(f, " ");
-    reportLine(f, " ");
-    reportLine(f, "  Eingabedaten: ");
-    reportLine(f, " ");
+    reportInputHeading(f);
     reportValue(f, "  Dacheindeckung        g1= ", r.g1, 2, 3, " kN/m²"_cp850);
     reportValue(f, "  Konstruktion          g2= ", r.g2, 2, 3, " kN/m²"_cp850);
     reportValue(f, "  Unterdecke            g3= ", r.g3, 2, 3, " kN/m²"_cp850);
@@ -119,11 +116,7 @@ void saveReport(ReportFile& f, const Rafter& r) {
     reportValue(f, "  Sparrenabstand         e= ", r.e, 3, 2, " cm");
     reportValue(f, "  Querschnitts-Höhe      h= "_cp850, r.h, 3, 2, " cm");
     reportValue(f, "  Querschnitts-Breite    b= ", r.b, 3, 2, " cm");
-    reportLine(f, " ");
-    reportLine(f, " ");
-    reportLine(f, " ");
-    reportLine(f, "  Berechnete Werte: ");
-    reportLine(f, " ");
+    reportResultsHeading(f);
     reportValue(f, "  max. Moment          My= ", r.M, 3, 2, " kNm");
     reportValue(f, "  Auflagerkräfte      A=B= "_cp850, r.A, 3, 2, " kN");
     reportValue(f, "  Sigma                  = ", r.sigma, 3, 2, " N/cm² < 1000 N/cm² ?"_cp850);

@@ -51,18 +51,11 @@ void showResults(const RectangularSection& s) {
 
 void saveReport(ReportFile& f, const RectangularSection& s) {
     reportLine(f, "  Statische Werte von Rechteckquerschnitten");
-    reportLine(f, " ");
-    reportLine(f, " ");
-    reportLine(f, "  Eingabedaten: ");
-    reportLine(f, " ");
+    reportInputHeading(f);
     reportValue(f, "  Höhe         h= "_cp850, s.h, 5, 2, " cm");
     reportValue(f, "  Breite       b= ", s.b, 5, 2, " cm");
     reportValue(f, "  Gamma         = ", s.gamma, 5, 2, " kN/m³"_cp850);
-    reportLine(f, " ");
-    reportLine(f, " ");
-    reportLine(f, " ");
-    reportLine(f, "  Berechnete Werte: ");
-    reportLine(f, " ");
+    reportResultsHeading(f);
     reportValue(f, "  A             = ", s.A, 7, 3, " cm²"_cp850);
     reportValue(f, "  G             = ", s.G, 7, 3, " N/m");
     reportValue(f, "  Wy            = ", s.Wy, 7, 3, " cm³"_cp850);

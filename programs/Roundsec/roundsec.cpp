@@ -48,17 +48,10 @@ void showResults(const RoundSection& s) {
 
 void saveReport(ReportFile& f, const RoundSection& s) {
     reportLine(f, "  Statische Werte von Rundquerschnitten");
-    reportLine(f, " ");
-    reportLine(f, " ");
-    reportLine(f, "  Eingabedaten: ");
-    reportLine(f, " ");
+    reportInputHeading(f);
     reportValue(f, "  Durchmesser   d= ", s.d, 5, 2, " cm");
     reportValue(f, "  Gamma          = ", s.gamma, 5, 2, " kN/m³"_cp850);
-    reportLine(f, " ");
-    reportLine(f, " ");
-    reportLine(f, " ");
-    reportLine(f, "  Berechnete Werte: ");
-    reportLine(f, " ");
+    reportResultsHeading(f);
     reportValue(f, "  U             = ", s.U, 7, 3, " cm");
     reportValue(f, "  A             = ", s.A, 7, 3, " cm²"_cp850);
     reportValue(f, "  G             = ", s.G, 7, 3, " N/m");

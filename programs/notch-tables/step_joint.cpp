@@ -49,19 +49,12 @@ void reportStrutJoint(ReportFile& f, std::string_view title, const StrutJoint& j
     reportLine(f, " ");
     reportLine(f, "  Es wird die zulässige Strebendruck-Kraft berechnet."_cp850);
     reportLine(f, "  Ebenfalls die erforderliche Versatztiefe und Vorholzlänge."_cp850);
-    reportLine(f, " ");
-    reportLine(f, " ");
-    reportLine(f, "  Eingabedaten: ");
-    reportLine(f, " ");
+    reportInputHeading(f);
     reportValue(f, "  Höhe der Strebe                      h= "_cp850, joint.h, 3, 3, " cm");
     reportValue(f, "  Breite der Strebe und Anschlußstab   b= "_cp850, joint.b, 3, 3, " cm");
     reportValue(f, "  Höhe Anschlußstab                    h= "_cp850, joint.hA, 3, 3, " cm");
     reportValue(f, "  Anschlußwinkel                        = "_cp850, joint.alpha, 2, 2, "°"_cp850);
-    reportLine(f, " ");
-    reportLine(f, " ");
-    reportLine(f, " ");
-    reportLine(f, "  Berechnete Werte: ");
-    reportLine(f, " ");
+    reportResultsHeading(f);
 }
 
 void reportResult(ReportFile& f, std::string_view label, long double x, std::string_view unit) {
