@@ -116,15 +116,11 @@ TEST(Canti1, EdgeInputs) {
 // A zero side makes the area zero, and the shear stress divides by it; with
 // no length the support force is 0 as well, which makes it 0/0.
 TEST(Canti1DeathTest, FaultsEndTheProgramBeforeAnyResultRow) {
-    struct Case { const char* typed; const char* lastEcho; int runError; };
-    for (const Case& c : {
-             Case{"2\r2\r0\r10\r", "b= 10", 200},
-             Case{"2\r2\r20\r0\r", "b= 0", 200},
-             Case{"0\r2\r0\r10\r", "b= 10", 207},
-         }) {
-        SCOPED_TRACE(c.typed);
-        expectRunErrorBelow(canti1, c.typed, c.lastEcho, c.runError);
-    }
+    expectRunErrorsBelow(canti1, {
+        {"2\r2\r0\r10\r", "b= 10", 200},
+        {"2\r2\r20\r0\r", "b= 0", 200},
+        {"0\r2\r0\r10\r", "b= 10", 207},
+    });
 }
 
 }  // namespace

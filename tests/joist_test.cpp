@@ -132,16 +132,12 @@ TEST(Joist1, EdgeInputs) {
 // Formula 10 is the first to divide by the section; with no span the support
 // force is 0 as well, which makes it 0/0.
 TEST(Joist1DeathTest, FaultsEndTheProgramBeforeAnyResultRow) {
-    struct Case { const char* typed; const char* lastEcho; int runError; };
-    for (const Case& c : {
-             Case{"80\r2\r2\r4\r0\r10\r", "b= 10", 200},
-             Case{"80\r2\r2\r4\r20\r0\r", "b= 0", 200},
-             Case{"80\r2\r2\r0\r0\r10\r", "b= 10", 207},
-             Case{"1e306\r2\r2\r4\r20\r10\r", "b= 10", 205},  // M beyond the double range
-         }) {
-        SCOPED_TRACE(c.typed);
-        expectRunErrorBelow(joist1, c.typed, c.lastEcho, c.runError);
-    }
+    expectRunErrorsBelow(joist1, {
+        {"80\r2\r2\r4\r0\r10\r", "b= 10", 200},
+        {"80\r2\r2\r4\r20\r0\r", "b= 0", 200},
+        {"80\r2\r2\r0\r0\r10\r", "b= 10", 207},
+        {"1e306\r2\r2\r4\r20\r10\r", "b= 10", 205},  // M beyond the double range
+    });
 }
 
 TEST(Joist2, WorkedExampleOnScreen) {
@@ -274,17 +270,13 @@ TEST(Joist2, LoadPositions) {
 // x = 0 makes M zero, and erf I then divides zero by x; a zero span is
 // the first divisor of all.
 TEST(Joist2DeathTest, FaultsEndTheProgramBeforeAnyResultRow) {
-    struct Case { const char* typed; const char* lastEcho; int runError; };
-    for (const Case& c : {
-             Case{"0\r10\r4\r20\r10\r", "b= 10", 207},
-             Case{"2\r10\r0\r20\r10\r", "b= 10", 200},
-             Case{"2\r0\r0\r20\r10\r", "b= 10", 207},  // no load and no span: 0/0
-             Case{"2\r10\r4\r0\r10\r", "b= 10", 200},
-             Case{"2\r10\r4\r20\r0\r", "b= 0", 200},
-         }) {
-        SCOPED_TRACE(c.typed);
-        expectRunErrorBelow(joist2, c.typed, c.lastEcho, c.runError);
-    }
+    expectRunErrorsBelow(joist2, {
+        {"0\r10\r4\r20\r10\r", "b= 10", 207},
+        {"2\r10\r0\r20\r10\r", "b= 10", 200},
+        {"2\r0\r0\r20\r10\r", "b= 10", 207},  // no load and no span: 0/0
+        {"2\r10\r4\r0\r10\r", "b= 10", 200},
+        {"2\r10\r4\r20\r0\r", "b= 0", 200},
+    });
 }
 
 }  // namespace

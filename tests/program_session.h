@@ -55,3 +55,16 @@ inline void expectRunErrorBelow(void (*routine)(), std::string_view typed, const
         testing::ExitedWithCode(4),
         lastEcho + "\nRunError #" + std::to_string(number) + " at [0-9A-F]{8}\n+$");
 }
+
+// Each typed input ends with its run error right below its last echo.
+struct FaultCase {
+    std::string typed;
+    const char* lastEcho;
+    int runError;
+};
+inline void expectRunErrorsBelow(void (*routine)(), std::initializer_list<FaultCase> cases) {
+    for (const FaultCase& c : cases) {
+        SCOPED_TRACE(c.typed);
+        expectRunErrorBelow(routine, c.typed, c.lastEcho, c.runError);
+    }
+}

@@ -151,17 +151,13 @@ TEST(Rafter1, PitchOutsideTheTableIsAskedAgain) {
 // A flat roof has no sine for the bearing length; h = 3.5 leaves the notched
 // section without height; no span and no width make the bending stress 0/0.
 TEST(Rafter1DeathTest, FaultsEndTheProgramBeforeAnyResultRow) {
-    struct Case { std::string typed; const char* lastEcho; int runError; };
-    for (const Case& c : {
-             Case{typed("0"), "b= 10", 200},
-             Case{typed("35", "3.5"), "b= 10", 200},
-             Case{typed("35", "0"), "b= 10", 200},
-             Case{"0,55\r0.2\r0.2\r35\r4\r80\r20\r0\r", "b= 0", 200},
-             Case{"0,55\r0.2\r0.2\r35\r0\r80\r20\r0\r", "b= 0", 207},
-         }) {
-        SCOPED_TRACE(c.typed);
-        expectRunErrorBelow(rafter1, c.typed, c.lastEcho, c.runError);
-    }
+    expectRunErrorsBelow(rafter1, {
+        {typed("0"), "b= 10", 200},
+        {typed("35", "3.5"), "b= 10", 200},
+        {typed("35", "0"), "b= 10", 200},
+        {"0,55\r0.2\r0.2\r35\r4\r80\r20\r0\r", "b= 0", 200},
+        {"0,55\r0.2\r0.2\r35\r0\r80\r20\r0\r", "b= 0", 207},
+    });
 }
 
 }  // namespace
