@@ -7,6 +7,7 @@
 #include "column.h"
 #include "cp850.h"
 #include "cycle.h"
+#include "screen_rows.h"
 #include "omega.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include "column.h"
 #include "cp850.h"
 #include "cycle.h"
+#include "screen_rows.h"
 #include "failure.h"
 #include "omega.h"
 

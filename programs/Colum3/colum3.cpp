@@ -9,6 +9,7 @@
 #include "column.h"
 #include "cp850.h"
 #include "cycle.h"
+#include "screen_rows.h"
 #include "entry.h"
 #include "failure.h"
 #include "omega.h"
