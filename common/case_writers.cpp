@@ -35,9 +35,11 @@ public:
         if (outcome.results) {
             put(outcome.results->report);
         } else if (outcome.runError != 0) {
-            put(runErrorText(outcome.runError) + "\r\n");
+            put(runErrorText(outcome.runError));
+            put("\r\n");
         } else {
-            put(outcome.rejection + "\r\n");
+            put(outcome.rejection);
+            put("\r\n");
         }
         out_ += '\f';
     }
@@ -150,7 +152,8 @@ std::string csvField(std::string_view utf8) {
         if (c == '"') quoted += '"';
         quoted += c;
     }
-    return quoted + '"';
+    quoted += '"';
+    return quoted;
 }
 
 class CsvWriter final : public CaseWriter {
@@ -163,8 +166,8 @@ public:
         for (const InputField& input : card_.inputs) field(csvField(input.symbol));
         for (std::string_view symbol : layout.results) field(csvField(symbol));
         for (std::string_view check : layout.checks) {
-            field(csvField(std::string(check) + " eta"));
-            field(csvField(std::string(check) + " erfüllt"));
+            field(csvField(std::string(check).append(" eta")));
+            field(csvField(std::string(check).append(" erfüllt")));
         }
         out_ += ";fehler\n";
     }
