@@ -17,3 +17,6 @@ add_library(terminal_harness STATIC
 )
 target_include_directories(terminal_harness PUBLIC ${CMAKE_CURRENT_LIST_DIR} PRIVATE ${VTERM_INCLUDE_DIR})
 target_link_libraries(terminal_harness PRIVATE ${VTERM_LIBRARY} util)
+# GCC 12 at -O3 takes a string appended to a string for overlapping copies
+# (its bug 105329); the harness builds its cell texts that way.
+target_compile_options(terminal_harness PRIVATE -Wno-restrict)
