@@ -1,21 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <utility>
 #include <vector>
 
 #include "compo1.h"
-#include "program_session.h"
+#include "memory_program_session.h"
+#include "program_checks.h"
 
 namespace {
 
 // Both introduction screens, closed with Enter, come before every pass typed here.
 constexpr std::string_view introduction = "\r\r";
-
-std::string screenText(const ProgramSession& session) {
-    std::string all;
-    for (int y = 1; y <= 25; ++y) all += std::to_string(y) + ": " + cp850::toUtf8(session.row(y)) + "\n";
-    return all;
-}
 
 // Typed keys as they read in a failure message.
 std::string shown(std::string_view typed) {
@@ -25,19 +19,7 @@ std::string shown(std::string_view typed) {
     return text;
 }
 
-// The whole screen: the rows given, the banner on row 2 unless `banner` is
-// false, every other row blank; and the cursor at (column, row).
-void expectScreen(const ProgramSession& session, const std::vector<std::pair<int, std::string>>& rows,
-                  std::pair<int, int> cursor, bool banner = true) {
-    std::vector<std::string> expected(26);
-    if (banner) expected[2] = "   " + cp850::toUtf8(bannerLine());
-    for (const auto& [y, text] : rows) expected[y] = text;
-    for (int y = 1; y <= 25; ++y)
-        EXPECT_EQ(cp850::toUtf8(session.row(y)), expected[y]) << "row " << y << "\n" << screenText(session);
-    EXPECT_EQ(std::make_pair(console().screen.cursorColumn + 1, console().screen.cursorRow + 1), cursor);
-}
-
-const std::vector<std::pair<int, std::string>> boltScreen = {
+const Rows boltScreen = {
     {4, "   Bolzenverbindung"},
     {6, "   Querschnitt eines Holzes [cm]  h="},
     {7, "                            [cm]  b="},
@@ -45,7 +27,7 @@ const std::vector<std::pair<int, std::string>> boltScreen = {
     {9, "   Bolzendurchmesser        [cm]  d="},
     {10, "   Bolzenabstand            [cm]  e="},
 };
-const std::vector<std::pair<int, std::string>> connectorScreen = {
+const Rows connectorScreen = {
     {4, "   Dübelverbindung Typ D [GEKA]"},
     {6, "   Querschnitt eines Holzes               [cm]  h="},
     {7, "                                          [cm]  b="},
@@ -55,9 +37,8 @@ const std::vector<std::pair<int, std::string>> connectorScreen = {
 };
 
 // An input screen with the values typed behind its first prompts.
-std::vector<std::pair<int, std::string>> typedInto(std::vector<std::pair<int, std::string>> screen,
-                                                   const std::vector<std::string>& values) {
-    for (std::size_t i = 0; i < values.size(); ++i) screen[i + 1].second += " " + values[i];
+Rows typedInto(Rows screen, const std::vector<std::string>& values) {
+    for (std::size_t i = 0; i < values.size(); ++i) screen[6 + static_cast<int>(i)] += " " + values[i];  // prompts from row 6 on
     return screen;
 }
 
@@ -66,11 +47,11 @@ std::vector<std::pair<int, std::string>> typedInto(std::vector<std::pair<int, st
 TEST(Compo1, ScreensBeforeTheResults) {
     struct Case {
         std::string typed;
-        std::vector<std::pair<int, std::string>> rows;
+        Rows rows;
         std::pair<int, int> cursor;
     };
-    std::vector<std::pair<int, std::string>> rejection = typedInto(connectorScreen, {"10", "10", "4", "64.9", "20"});
-    rejection.push_back({14, "   Dübeldurchmesser = 64.90 mm gibt es nicht !"});
+    Rows rejection = typedInto(connectorScreen, {"10", "10", "4", "64.9", "20"});
+    rejection[14] = "   Dübeldurchmesser = 64.90 mm gibt es nicht !";
     for (const Case& c : {
              Case{"",
                   {{4, "   Berechnung und Bemessung eines mehrteiligen nachgiebig"},
@@ -99,14 +80,14 @@ TEST(Compo1, ScreensBeforeTheResults) {
                   {47, 18}},
              Case{"\r\r", {{4, "   (1) Bolzen- oder (2) Dübelverbindung ?"}}, {43, 4}},
              Case{"\r\r1\r10\r10\r4\r1,6\r", typedInto(boltScreen, {"10", "10", "4", "1,6"}), {38, 10}},
-             Case{"\r\r2\r", {connectorScreen[0], connectorScreen[1]}, {52, 6}},
+             Case{"\r\r2\r", {{4, connectorScreen.at(4)}, {6, connectorScreen.at(6)}}, {52, 6}},
              // A diameter the table lacks: the message, then Enter on the row below it.
              Case{"\r\r2\r10\r10\r4\r64.9\r20\r", rejection, {1, 15}},
              // After Enter the connector screen again, empty; the question is not asked again.
-             Case{"\r\r2\r10\r10\r4\r64.9\r20\r\r", {connectorScreen[0], connectorScreen[1]}, {52, 6}},
+             Case{"\r\r2\r10\r10\r4\r64.9\r20\r\r", {{4, connectorScreen.at(4)}, {6, connectorScreen.at(6)}}, {52, 6}},
          }) {
         ProgramSession session;
-        EXPECT_THROW(session.run(compo1, c.typed), std::runtime_error);  // waits for a key
+        EXPECT_TRUE(session.runsUntilItWaits(compo1, c.typed));
         SCOPED_TRACE(shown(c.typed));
         expectScreen(session, c.rows, c.cursor);
         EXPECT_EQ(console().screen.at(3, 3).attribute, 0x0F);
@@ -122,7 +103,7 @@ struct Example {
     std::vector<std::string> report;
 };
 
-std::vector<std::pair<int, std::string>> resultScreen(const std::vector<std::string>& n) {
+Rows resultScreen(const std::vector<std::string>& n) {
     return {
         {5, "   Zulässige q-Last => zul q = " + n[0] + " kN/m"},
         {8, "   effektiv I                                  efI = " + n[1] + " cm^4"},
@@ -207,7 +188,7 @@ TEST(Compo1, WorkedExamplesOnScreenAndInTheReport) {
         SCOPED_TRACE(shown(c.typed));
         {
             ProgramSession session;
-            EXPECT_THROW(session.run(compo1, std::string(introduction) + c.typed), std::runtime_error);
+            EXPECT_TRUE(session.runsUntilItWaits(compo1, std::string(introduction) + c.typed));
             // The cursor behind row 16: label of 27 characters from column 4, erf e, 28 characters of unit.
             expectScreen(session, resultScreen(c.screen), {4 + 27 + static_cast<int>(c.screen[9].size()) + 28, 16});
         }
@@ -222,7 +203,7 @@ TEST(Compo1, Q5DoesNotDependOnTheFastener) {
     for (const char* fastener : {"1\r10\r10\r4\r1.6\r10\r", "1\r10\r10\r4\r0.5\r30\r", "1\r10\r10\r4\r3\r4\r",
                                  "2\r10\r10\r4\r50\r20\r", "2\r10\r10\r4\r95\r8\r", "2\r10\r10\r4\r115\r50\r"}) {
         ProgramSession session;
-        EXPECT_THROW(session.run(compo1, std::string(introduction) + fastener), std::runtime_error);
+        EXPECT_TRUE(session.runsUntilItWaits(compo1, std::string(introduction) + fastener));
         EXPECT_EQ(session.row(13), "   Schubspgn im Holz                          => q =   9.000 kN/m") << shown(fastener);
     }
 }
@@ -239,7 +220,7 @@ TEST(Compo1, OnlyAnswer2ChoosesConnectors) {
              {"+2", "   Dübelverbindung Typ D [GEKA]"},
          }) {
         ProgramSession session;
-        EXPECT_THROW(session.run(compo1, std::string(introduction) + answer + "\r"), std::runtime_error);
+        EXPECT_TRUE(session.runsUntilItWaits(compo1, std::string(introduction) + answer + "\r"));
         EXPECT_EQ(cp850::toUtf8(session.row(4)), inputTitle) << answer;
     }
 }
@@ -255,14 +236,12 @@ TEST(Compo1, UnknownConnectorDiametersAreRefused) {
              {"1e10", "10000000000.00"},
          }) {
         ProgramSession session;
-        EXPECT_THROW(session.run(compo1, std::string(introduction) + "2\r10\r10\r4\r" + d + "\r20\r\r" +
-                                             "10\r10\r4\r65\r20\r"),
-                     std::runtime_error);
+        EXPECT_TRUE(session.runsUntilItWaits(compo1, std::string(introduction) + "2\r10\r10\r4\r" + d + "\r20\r\r" +
+                                             "10\r10\r4\r65\r20\r"));
         EXPECT_EQ(cp850::toUtf8(session.row(5)), "   Zulässige q-Last => zul q =  6.42 kN/m") << d;
 
         ProgramSession refused;
-        EXPECT_THROW(refused.run(compo1, std::string(introduction) + "2\r10\r10\r4\r" + d + "\r20\r"),
-                     std::runtime_error);
+        EXPECT_TRUE(refused.runsUntilItWaits(compo1, std::string(introduction) + "2\r10\r10\r4\r" + d + "\r20\r"));
         EXPECT_EQ(cp850::toUtf8(refused.row(14)), "   Dübeldurchmesser = " + shown + " mm gibt es nicht !");
     }
 }
@@ -271,14 +250,12 @@ TEST(Compo1, SaveDialogAndMenus) {
     ProgramSession session;
     // Bolts saved under "bericht", then a pass with connectors: answer 1
     // leads straight to the question, without the introduction.
-    EXPECT_THROW(session.run(compo1, std::string(introduction) + "1\r10\r10\r4\r1.6\r10\r\r1\rbericht\r1\r"),
-                 std::runtime_error);
+    EXPECT_TRUE(session.runsUntilItWaits(compo1, std::string(introduction) + "1\r10\r10\r4\r1.6\r10\r\r1\rbericht\r1\r"));
     expectScreen(session, {{4, "   (1) Bolzen- oder (2) Dübelverbindung ?"}}, {43, 4});
     EXPECT_EQ(session.directory.names(), "bericht.dat");
 
     ProgramSession saved;
-    EXPECT_THROW(saved.run(compo1, std::string(introduction) + "2\r10\r10\r4\r65\r20\r\r1\rbericht\r"),
-                 std::runtime_error);
+    EXPECT_TRUE(saved.runsUntilItWaits(compo1, std::string(introduction) + "2\r10\r10\r4\r65\r20\r\r1\rbericht\r"));
     expectScreen(saved,
                  {{4, "   Berechnung und Bemessung eines mehrteiligen nachgiebig"},
                   {5, "   verbundenen Biegeträgers aus Nadelholz"},
@@ -289,7 +266,7 @@ TEST(Compo1, SaveDialogAndMenus) {
 
     // The save menu at row 20 and the repeat menu at row 22, on the result screen.
     ProgramSession skipped;
-    EXPECT_THROW(skipped.run(compo1, std::string(introduction) + "2\r10\r10\r4\r65\r20\r\r2\r"), std::runtime_error);
+    EXPECT_TRUE(skipped.runsUntilItWaits(compo1, std::string(introduction) + "2\r10\r10\r4\r65\r20\r\r2\r"));
     EXPECT_EQ(skipped.row(16).substr(0, 30), "   Auflagerpressung  erf. e = ");
     EXPECT_EQ(skipped.row(20), "   (1) Daten in Datei speichern ? (2) Weiter ? 2");
     EXPECT_EQ(skipped.row(22), "   (1) Weitere Eingabe ? (2) Beenden ?");
@@ -309,26 +286,17 @@ TEST(Compo1, EveryRepeatAnswerBut1ClearsTheScreenAndEnds) {
 // written. Bolts with h = 0 make N and C zero along with the numerator of k:
 // 0/0, an invalid operation.
 TEST(Compo1DeathTest, ZeroInputsFaultBeforeTheResults) {
-    struct Case { const char* typed; const char* lastPrompt; const char* runError; };
-    for (const Case& c : {
-             Case{"1\r0\r10\r4\r1.6\r10\r", "e= 10", "207"},
-             Case{"1\r10\r0\r4\r1.6\r10\r", "e= 10", "200"},
-             Case{"1\r10\r10\r0\r1.6\r10\r", "e= 10", "200"},
-             Case{"1\r10\r10\r4\r0\r10\r", "e= 10", "200"},
-             Case{"1\r10\r10\r4\r1.6\r0\r", "e= 0", "200"},
-             Case{"2\r0\r10\r4\r65\r20\r", "e= 20", "200"},
-             Case{"2\r10\r10\r0\r65\r20\r", "e= 20", "200"},
-             Case{"2\r10\r10\r4\r65\r0\r", "e= 0", "200"},
-         }) {
-        ProgramSession session;
-        EXPECT_EXIT(
-            {
-                installFaultHandlers();
-                session.run(compo1, std::string(introduction) + c.typed);
-            },
-            testing::ExitedWithCode(4), std::string(c.lastPrompt) + "\nRunError #" + c.runError + " at [0-9A-F]{8}\n")
-            << shown(c.typed);
-    }
+    const std::string i(introduction);
+    expectRunErrorsBelow(compo1, {
+        {i + "1\r0\r10\r4\r1.6\r10\r", "e= 10", 207},
+        {i + "1\r10\r0\r4\r1.6\r10\r", "e= 10", 200},
+        {i + "1\r10\r10\r0\r1.6\r10\r", "e= 10", 200},
+        {i + "1\r10\r10\r4\r0\r10\r", "e= 10", 200},
+        {i + "1\r10\r10\r4\r1.6\r0\r", "e= 0", 200},
+        {i + "2\r0\r10\r4\r65\r20\r", "e= 20", 200},
+        {i + "2\r10\r10\r0\r65\r20\r", "e= 20", 200},
+        {i + "2\r10\r10\r4\r65\r0\r", "e= 0", 200},
+    });
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 
 #include "joist1.h"
 #include "joist2.h"
-#include "program_session.h"
+#include "memory_program_session.h"
+#include "program_checks.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ constexpr std::string_view joist2Example = "2\r10\r4\r20\r10\r";  // the load at
 
 TEST(Joist1, WorkedExampleOnScreen) {
     ProgramSession session;
-    EXPECT_THROW(session.run(joist1, joist1Example), std::runtime_error);  // waits for Enter
+    EXPECT_TRUE(session.runsUntilItWaits(joist1, joist1Example));
 
     EXPECT_EQ(session.row(2), "   " + std::string(bannerLine()));
     EXPECT_EQ(session.rows(3, 22),
@@ -86,12 +87,12 @@ TEST(Joists, MenusAndASecondPass) {
              Case{joist2, joist2Example, {"   Angriffspkt der Last  [m] x= 62,5", "   Last                 [kN] F="}},
          }) {
         ProgramSession first;
-        EXPECT_THROW(first.run(c.routine, std::string(c.example) + "\r2\r"), std::runtime_error);
+        EXPECT_TRUE(first.runsUntilItWaits(c.routine, std::string(c.example) + "\r2\r"));
         EXPECT_EQ(first.rows(24, 25), (std::vector<std::string>{"   (1) Daten in Datei speichern ? (2) Weiter ? 2",
                                                                  "   (1) Weitere Eingabe ? (2) Beenden ?"}));
 
         ProgramSession second;
-        EXPECT_THROW(second.run(c.routine, std::string(c.example) + "\r2\r1\r62,5\r"), std::runtime_error);
+        EXPECT_TRUE(second.runsUntilItWaits(c.routine, std::string(c.example) + "\r2\r1\r62,5\r"));
         std::vector<std::string> expected = c.secondPass;
         expected.resize(25 - 7 + 1);
         EXPECT_EQ(second.rows(7, 25), expected);
@@ -124,7 +125,7 @@ TEST(Joist1, EdgeInputs) {
                    "   Durchbiegung f          = -0.800 cm < max f=1.333 cm ?"}},
          }) {
         ProgramSession session;
-        EXPECT_THROW(session.run(joist1, c.typed), std::runtime_error);
+        EXPECT_TRUE(session.runsUntilItWaits(joist1, c.typed));
         EXPECT_EQ(session.rows(15, 22), c.rows) << c.typed;
     }
 }
@@ -142,7 +143,7 @@ TEST(Joist1DeathTest, FaultsEndTheProgramBeforeAnyResultRow) {
 
 TEST(Joist2, WorkedExampleOnScreen) {
     ProgramSession session;
-    EXPECT_THROW(session.run(joist2, joist2Example), std::runtime_error);  // waits for Enter
+    EXPECT_TRUE(session.runsUntilItWaits(joist2, joist2Example));
 
     EXPECT_EQ(session.row(2), "   " + std::string(bannerLine()));
     EXPECT_EQ(session.rows(3, 23),
@@ -262,7 +263,7 @@ TEST(Joist2, LoadPositions) {
                    "   Durchbiegung f           = -1.373 cm < max f=1.333 cm ?"}},
          }) {
         ProgramSession session;
-        EXPECT_THROW(session.run(joist2, std::string(c.x) + "\r10\r4\r20\r10\r"), std::runtime_error);
+        EXPECT_TRUE(session.runsUntilItWaits(joist2, std::string(c.x) + "\r10\r4\r20\r10\r"));
         EXPECT_EQ(session.rows(14, 23), c.rows) << "x = " << c.x;
     }
 }

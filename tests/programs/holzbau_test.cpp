@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "holzbau.h"
-#include "program_session.h"
+#include "memory_program_session.h"
 
 namespace {
 
@@ -85,7 +85,7 @@ TEST_F(HolzbauMenu, StartsTheProgramOfTheNumberUntilAnotherAnswer) {
 
 TEST_F(HolzbauMenu, SaysSoWhenAProgramIsMissingAndAsksAgain) {
     startResult = -1;
-    EXPECT_THROW(session.run([] { holzbau(recordStart); }, "3\r"), std::runtime_error);  // asks again
+    EXPECT_TRUE(session.runsUntilItWaits([] { holzbau(recordStart); }, "3\r"));  // asks again
     EXPECT_EQ(session.row(25), "   Das Programm Colum3 ist nicht vorhanden.");
     EXPECT_EQ(session.row(24), "   Nummer des Programms (0 = Ende):");
     EXPECT_EQ(session.row(6), "     2  Pendel-Stütze mit mittigem Kraftangriff aus Nadelholz"_cp850);

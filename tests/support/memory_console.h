@@ -2,7 +2,11 @@
 // screen stays in memory for the test to read.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <deque>
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -14,6 +18,11 @@ public:
 
     // Each byte becomes the key of that character ("\r" is Enter).
     void type(std::string_view keys);
+    // Thrown at a wait for a key when every typed key is used up.
+    struct NoKeyLeft : std::runtime_error {
+        NoKeyLeft() : std::runtime_error("the program waits for a key the test did not type") {}
+    };
+
     // A key without a character, such as 0x4B for the cursor key left; the
     // character byte is 0, or 0xE0 for the separate cursor block.
     void press(unsigned char scanCode, unsigned char character = 0);
@@ -31,3 +40,7 @@ public:
 private:
     std::deque<Key> keys_;
 };
+
+// `run` goes on until it waits for a key the test did not type: it neither
+// ends nor fails before. What it drew then stands on the screen to be read.
+::testing::AssertionResult runsUntilItWaits(const std::function<void()>& run);

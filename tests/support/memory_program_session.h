@@ -9,9 +9,8 @@
 #include <vector>
 
 #include "cp850.h"
-#include "screen_rows.h"
-#include "screen_rows.h"
 #include "platform.h"
+#include "screen_rows.h"
 #include "memory_console.h"
 #include "temp_directory.h"
 
@@ -22,6 +21,12 @@ struct ProgramSession {
     void run(void (*routine)(), std::string_view typed) {
         device.type(typed);
         routine();
+    }
+    // The routine, given the typed lines, runs until it waits for a key
+    // they do not hold: its screen then stands as the person sees it.
+    ::testing::AssertionResult runsUntilItWaits(void (*routine)(), std::string_view typed) {
+        device.type(typed);
+        return ::runsUntilItWaits(routine);
     }
     std::string row(int y) const { return device.row(y); }
     // Rows first to last in UTF-8, trailing blanks removed.
@@ -41,31 +46,4 @@ inline std::string reportLines(std::initializer_list<std::string_view> lines) {
     std::string all;
     for (auto line : lines) all += std::string(line) + "\r\n";
     return all;
-}
-
-// The routine, given the typed lines, ends with run error `number` and exit
-// code 4 right below the row that ends in `lastEcho`: no result row follows.
-inline void expectRunErrorBelow(void (*routine)(), std::string_view typed, const std::string& lastEcho,
-                                int number) {
-    ProgramSession session;
-    EXPECT_EXIT(
-        {
-            installFaultHandlers();
-            session.run(routine, typed);
-        },
-        testing::ExitedWithCode(4),
-        lastEcho + "\nRunError #" + std::to_string(number) + " at [0-9A-F]{8}\n+$");
-}
-
-// Each typed input ends with its run error right below its last echo.
-struct FaultCase {
-    std::string typed;
-    const char* lastEcho;
-    int runError;
-};
-inline void expectRunErrorsBelow(void (*routine)(), std::initializer_list<FaultCase> cases) {
-    for (const FaultCase& c : cases) {
-        SCOPED_TRACE(c.typed);
-        expectRunErrorBelow(routine, c.typed, c.lastEcho, c.runError);
-    }
 }

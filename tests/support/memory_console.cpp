@@ -19,7 +19,7 @@ void MemoryConsole::press(unsigned char scanCode, unsigned char character) {
 std::string MemoryConsole::row(int y) const { return console().screen.rowText(y - 1); }
 
 Key MemoryConsole::waitForKey(const Screen&) {
-    if (keys_.empty()) throw std::runtime_error("the program waits for a key the test did not type");
+    if (keys_.empty()) throw NoKeyLeft();
     Key key = keys_.front();
     keys_.pop_front();
     return key;
@@ -30,4 +30,15 @@ void MemoryConsole::end(const Screen& screen, int exitCode) {
     for (int y = 0; y < screen.rows; ++y) dump += screen.rowText(y) + "\n";
     (void)!::write(2, dump.data(), dump.size());
     _exit(exitCode);
+}
+
+::testing::AssertionResult runsUntilItWaits(const std::function<void()>& run) {
+    try {
+        run();
+    } catch (const MemoryConsole::NoKeyLeft&) {
+        return ::testing::AssertionSuccess();
+    } catch (const std::exception& e) {
+        return ::testing::AssertionFailure() << "it failed before waiting for a key: " << e.what();
+    }
+    return ::testing::AssertionFailure() << "it returned without waiting for a key";
 }

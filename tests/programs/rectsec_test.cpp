@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "program_session.h"
+#include "memory_program_session.h"
+#include "program_checks.h"
 #include "rectsec.h"
 
 namespace {
@@ -24,7 +25,7 @@ TEST(Rectsec, WorkedExampleOnScreenAndInTheReport) {
 
 TEST(Rectsec, ResultScreen) {
     ProgramSession session;
-    EXPECT_THROW(session.run(rectsec, "20\r10\r6\r"), std::runtime_error);  // waits for Enter
+    EXPECT_TRUE(session.runsUntilItWaits(rectsec, "20\r10\r6\r"));
     const char* expected[] = {
         "",
         "",  // the banner, compared below
@@ -78,24 +79,12 @@ TEST(Rectsec, EdgeInputs) {
 }
 
 TEST(RectsecDeathTest, AResultBeyondTheDoubleRangeIsRunError205) {
-    ProgramSession session;
-    EXPECT_EXIT(
-        {
-            installFaultHandlers();
-            session.run(rectsec, "1e103\r10\r6\r");
-        },
-        testing::ExitedWithCode(4), "RunError #205 at [0-9A-F]{8}");
+    expectRunErrorsBelow(rectsec, {{"1e103\r10\r6\r", "= 6", 205}});
 }
 
 // No further prompt may come: the typed value itself is out of range.
 TEST(RectsecDeathTest, AnInputBeyondTheDoubleRangeIsRunError205AtItsPrompt) {
-    EXPECT_EXIT(
-        {
-            ProgramSession session;
-            installFaultHandlers();
-            session.run(rectsec, "1e400\r");
-        },
-        testing::ExitedWithCode(4), "RunError #205 at [0-9A-F]{8}");
+    expectRunErrorsBelow(rectsec, {{"1e400\r", "h= 1e400", 205}});
 }
 
 }  // namespace

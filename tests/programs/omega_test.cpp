@@ -71,7 +71,7 @@ TEST(RejectLambda, WritesTheMessageAtColumn4AndWaitsForEnter) {
     EXPECT_EQ(device.row(3), "   Lambda : 151.00 > 150 => Nicht zulässig für einteilige Druckstäbe !"_cp850);
     EXPECT_EQ(console().screen.cursorRow + 1, 5);  // the newLine, then the echo of Enter
     EXPECT_EQ(console().screen.cursorColumn, 0);
-    EXPECT_THROW(rejectLambda(151, 3), std::runtime_error);  // each rejection waits for its own Enter
+    EXPECT_TRUE(runsUntilItWaits([] { rejectLambda(151, 3); }));  // each rejection waits for its own Enter
 }
 
 }  // namespace

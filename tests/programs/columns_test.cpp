@@ -4,7 +4,6 @@
 // and the faults of a zero section side.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -12,23 +11,11 @@
 #include "colum2.h"
 #include "colum3.h"
 #include "colum4.h"
+#include "memory_program_session.h"
 #include "platform.h"
-#include "program_session.h"
+#include "program_checks.h"
 
 namespace {
-
-using Rows = std::map<int, std::string>;  // UTF-8 by 1-based row; rows not named are blank
-
-// The screen rows, as UTF-8, with the banner row checked on its own.
-void expectScreen(const ProgramSession& session, const Rows& rows, const std::string& what) {
-    EXPECT_EQ(session.row(2), "   " + std::string(bannerLine())) << what;
-    for (int y = 1; y <= 25; ++y) {
-        if (y == 2) continue;
-        auto expected = rows.find(y);
-        EXPECT_EQ(cp850::toUtf8(session.row(y)), expected == rows.end() ? "" : expected->second)
-            << what << ", row " << y;
-    }
-}
 
 std::string utf8Report(std::initializer_list<std::string_view> lines) {
     std::string all = cp850::toUtf8(ProgramSession::reportHead());
@@ -232,11 +219,10 @@ TEST(Columns, WorkedExamplesOnTheScreenAndInTheReport) {
     for (const WorkedExample& e : examples) {
         {
             ProgramSession session;
-            EXPECT_THROW(session.run(e.routine, e.intro + e.typed), std::runtime_error) << e.what;  // waits for Enter
-            expectScreen(session, e.screen, e.what);
-            EXPECT_EQ(console().screen.cursorRow + 1, e.waitRow) << e.what;
-            EXPECT_EQ(console().screen.cursorColumn + 1, e.waitColumn) << e.what;
-            EXPECT_EQ(console().screen.at(3, 3).attribute, 0x0F) << e.what;
+            SCOPED_TRACE(e.what);
+            EXPECT_TRUE(session.runsUntilItWaits(e.routine, e.intro + e.typed));
+            expectScreen(session, e.screen, {e.waitColumn, e.waitRow});
+            EXPECT_EQ(console().screen.at(3, 3).attribute, 0x0F);
         }
         ProgramSession session;
         session.run(e.routine, e.intro + e.typed + "\r1\r" + e.reportName + "\r2\r");
@@ -305,9 +291,8 @@ TEST(Columns, SlendernessAtTheEdgesOfTheTable) {
         for (const SlendernessCase& c : slendernessCases) {
             const std::string what = std::string(axis.what) + ", lambda = " + c.lambda;
             ProgramSession session;
-            EXPECT_THROW(session.run(axis.routine, axis.typed(axis.twiceTheHeight ? c.H64 : c.H32)),
-                         std::runtime_error)
-                << what;  // waits for Enter behind the results or the rejection
+            EXPECT_TRUE(session.runsUntilItWaits(axis.routine, axis.typed(axis.twiceTheHeight ? c.H64 : c.H32)))
+                << what;  // behind the results or the rejection
             if (c.omega) {
                 std::string shown = c.lambdaR;
                 shown.insert(0, axis.width - shown.size(), ' ');
@@ -342,52 +327,40 @@ const Rejection rejections[] = {
 TEST(Columns, ARejectionStartsAgainAtTheRestartPoint) {
     for (const Rejection& r : rejections) {
         ProgramSession session;
-        EXPECT_THROW(session.run(r.example.routine, r.example.intro + r.typed), std::runtime_error);
+        EXPECT_TRUE(session.runsUntilItWaits(r.example.routine, r.example.intro + r.typed));
         EXPECT_EQ(cp850::toUtf8(session.row(r.row)), std::string("   Lambda : ") + r.lambdaR + rejectionText)
             << r.example.what;
         EXPECT_EQ(console().screen.cursorRow + 1, r.row + 1) << r.example.what;
 
         ProgramSession again;
-        EXPECT_THROW(again.run(r.example.routine, r.example.intro + r.typed + "\r" + r.example.typed),
-                     std::runtime_error);
-        expectScreen(again, r.example.screen, std::string("after a rejection: ") + r.example.what);
+        EXPECT_TRUE(again.runsUntilItWaits(r.example.routine, r.example.intro + r.typed + "\r" + r.example.typed));
+        SCOPED_TRACE(std::string("after a rejection: ") + r.example.what);
+        expectScreen(again, r.example.screen);
     }
 }
 
-struct Fault {
-    const char* what;
-    void (*routine)();
-    const char* typed;
-    int runError;
-};
-
-const Fault faults[] = {
-    {"Colum2, b = 0", colum2, "3\r20\r0\r50\r", 200},
-    {"Colum2, h = 0", colum2, "3\r0\r10\r50\r", 200},
-    {"Colum2, lambda beyond 32 bits", colum2, "1e12\r20\r10\r50\r", 207},
-    {"Colum1, b = 0", colum1, "2\r20\r0\r50\r", 200},
-    {"Colum1, h = 0", colum1, "2\r0\r10\r50\r", 200},
-    {"Colum1, lambda beyond 32 bits", colum1, "-1e12\r20\r10\r50\r", 207},
-    {"Colum3, h = 0", colum3, "\r3\r0\r12\r50\r2\r", 200},
-    {"Colum3, b = 0", colum3, "\r3\r20\r0\r50\r2\r", 200},
-    {"Colum3, lambda y beyond 32 bits", colum3, "\r1e12\r20\r1e20\r50\r2\r", 207},
-    {"Colum4, h = 0", colum4, "\r3\r0\r16\r40\r5\r2\r3\r0.5\r", 200},
-    {"Colum4, b = 0", colum4, "\r3\r24\r0\r40\r5\r2\r3\r0.5\r", 200},
-    {"Colum4, lambda beyond 32 bits", colum4, "\r1e12\r24\r16\r40\r5\r2\r3\r0.5\r", 207},
-};
-
 // The run error line stands below the last input; no result row follows.
 TEST(ColumnsDeathTest, AZeroSectionSideOrAHugeSlendernessEndsBeforeAnyResult) {
-    for (const Fault& f : faults) {
-        ProgramSession session;
-        EXPECT_EXIT(
-            {
-                installFaultHandlers();
-                session.run(f.routine, f.typed);
-            },
-            testing::ExitedWithCode(4), "\nRunError #" + std::to_string(f.runError) + " at [0-9A-F]{8}\n+$")
-            << f.what;
-    }
+    expectRunErrorsBelow(colum1, {
+        {"2\r20\r0\r50\r", "F= 50", 200},     // b = 0
+        {"2\r0\r10\r50\r", "F= 50", 200},     // h = 0
+        {"-1e12\r20\r10\r50\r", "F= 50", 207},  // lambda beyond 32 bits
+    });
+    expectRunErrorsBelow(colum2, {
+        {"3\r20\r0\r50\r", "F= 50", 200},
+        {"3\r0\r10\r50\r", "F= 50", 200},
+        {"1e12\r20\r10\r50\r", "F= 50", 207},
+    });
+    expectRunErrorsBelow(colum3, {
+        {"\r3\r0\r12\r50\r2\r", "q = 2", 200},
+        {"\r3\r20\r0\r50\r2\r", "q = 2", 200},
+        {"\r1e12\r20\r1e20\r50\r2\r", "q = 2", 207},  // lambda y
+    });
+    expectRunErrorsBelow(colum4, {
+        {"\r3\r0\r16\r40\r5\r2\r3\r0.5\r", "qz = 0.5", 200},
+        {"\r3\r24\r0\r40\r5\r2\r3\r0.5\r", "qz = 0.5", 200},
+        {"\r1e12\r24\r16\r40\r5\r2\r3\r0.5\r", "qz = 0.5", 207},
+    });
 }
 
 // The sketch screens, shown once at the start; │ is the box-drawing byte
@@ -442,12 +415,11 @@ const Sketch sketches[] = {
 TEST(Columns, TheSketchScreenWaitsForEnterBehindItsLastRow) {
     for (const Sketch& sketch : sketches) {
         ProgramSession session;
-        EXPECT_THROW(session.run(sketch.routine, ""), std::runtime_error);
-        expectScreen(session, sketch.rows, sketch.what);
-        EXPECT_NE(session.row(11).find('\xB3'), std::string::npos) << sketch.what;
-        EXPECT_EQ(console().screen.cursorRow + 1, 22) << sketch.what;
-        EXPECT_EQ(console().screen.cursorColumn + 1, sketch.cursorColumn) << sketch.what;
-        EXPECT_EQ(console().screen.at(3, 3).attribute, 0x0F) << sketch.what;
+        SCOPED_TRACE(sketch.what);
+        EXPECT_TRUE(session.runsUntilItWaits(sketch.routine, ""));
+        expectScreen(session, sketch.rows, {sketch.cursorColumn, 22});
+        EXPECT_NE(session.row(11).find('\xB3'), std::string::npos);
+        EXPECT_EQ(console().screen.at(3, 3).attribute, 0x0F);
     }
 }
 
@@ -456,7 +428,7 @@ TEST(Columns, TheSketchScreenWaitsForEnterBehindItsLastRow) {
 TEST(Columns, TheNextPassStartsAtTheRestartPoint) {
     for (const WorkedExample& e : examples) {
         ProgramSession session;
-        EXPECT_THROW(session.run(e.routine, e.intro + e.typed + "\r2\r1\r"), std::runtime_error);
+        EXPECT_TRUE(session.runsUntilItWaits(e.routine, e.intro + e.typed + "\r2\r1\r"));
         Rows restart;  // the rows down to the first prompt, which waits for its value
         int firstPrompt = 0;
         for (const auto& [y, text] : e.screen) {
@@ -466,7 +438,8 @@ TEST(Columns, TheNextPassStartsAtTheRestartPoint) {
             firstPrompt = y;
             break;
         }
-        expectScreen(session, restart, "the next pass of " + e.what);
+        SCOPED_TRACE("the next pass of " + e.what);
+        expectScreen(session, restart);
         EXPECT_EQ(console().screen.cursorRow + 1, firstPrompt) << e.what;
         EXPECT_EQ(console().screen.cursorColumn, static_cast<int>(session.row(firstPrompt).size()) + 1) << e.what;
     }
@@ -480,7 +453,7 @@ TEST(Colum4, TheBaseMomentKeepsTheSignsOfItsLoads) {
                    Case{"-5\r-2\r3\r-0.5", "-10.250", "-310.970", "-13.672"},
                    Case{"5\r-2\r3\r0.5", "-1.750", "159.408", "-1.953"}}) {
         ProgramSession session;
-        EXPECT_THROW(session.run(colum4, std::string("\r3\r24\r16\r40\r") + c.loads + "\r"), std::runtime_error);
+        EXPECT_TRUE(session.runsUntilItWaits(colum4, std::string("\r3\r24\r16\r40\r") + c.loads + "\r"));
         EXPECT_EQ(session.row(18), std::string("   max M                   = ") + c.M + " kNm") << c.loads;
         EXPECT_EQ(cp850::toUtf8(session.row(20)),
                   std::string("   Knicknachweis SigmaD    = ") + c.sigmaD + " N/cm² < 850 N/cm² ?") << c.loads;

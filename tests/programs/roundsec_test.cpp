@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "program_session.h"
+#include "memory_program_session.h"
+#include "program_checks.h"
 #include "roundsec.h"
 
 namespace {
@@ -14,7 +15,7 @@ std::vector<std::string> resultRows(const ProgramSession& session) {
 TEST(Roundsec, WorkedExamplesOnScreenAndInTheReport) {
     ProgramSession session;
     // d = 20 with its report, then a second pass with d = 10.
-    EXPECT_THROW(session.run(roundsec, "20\r6\r\r1\rTEIL2\r1\r10\r6\r"), std::runtime_error);
+    EXPECT_TRUE(session.runsUntilItWaits(roundsec, "20\r6\r\r1\rTEIL2\r1\r10\r6\r"));
 
     EXPECT_EQ(session.report("TEIL2.dat"),
               ProgramSession::reportHead() +
@@ -57,13 +58,7 @@ TEST(Roundsec, EdgeInputs) {
 }
 
 TEST(RoundsecDeathTest, ASecondMomentBeyondTheDoubleRangeIsRunError205) {
-    ProgramSession session;
-    EXPECT_EXIT(
-        {
-            installFaultHandlers();
-            session.run(roundsec, "3e77\r6\r");
-        },
-        testing::ExitedWithCode(4), "I = [^\n]*\n.*RunError #205 at [0-9A-F]{8}|RunError #205 at [0-9A-F]{8}");
+    expectRunErrorsBelow(roundsec, {{"3e77\r6\r", "= 6", 205}});
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-// What the program sessions share: the
-// code page 850 bytes of expected report lines, and checks that explain a
-// failure with the screen or the differing report lines.
+// Checks on a terminal session, each explaining a failure with the screen,
+// the differing report lines or the changed terminal modes; and the texts
+// every program shows.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -40,6 +40,8 @@ std::string toCp850(std::string_view utf8);
                                          const std::vector<std::string>& expectedUtf8,
                                          const std::string& bannerRow);
 
+// The pty's settings `now` are those of `before`.
+::testing::AssertionResult sameModes(const termios& before, const termios& now);
 // The program ended by itself and left the pty's settings as they were
 // before it started.
 ::testing::AssertionResult terminalRestored(const TerminalSession& term);
@@ -47,7 +49,7 @@ std::string toCp850(std::string_view utf8);
 // Screen row 2 holds the credits line starting at column 4.
 ::testing::AssertionResult bannerAtColumn4(const std::string& row2);
 
-// Texts both programs show.
+// Texts every program shows.
 inline constexpr std::string_view retryMessage = "Fehlerhafte Eingabe! Bitte verbessern: ";
 inline constexpr std::string_view saveMenu = "   (1) Daten in Datei speichern ? (2) Weiter ? ";
 inline constexpr std::string_view repeatMenu = "   (1) Weitere Eingabe ? (2) Beenden ? ";

@@ -1,21 +1,22 @@
 #include "terminal_session.h"
 
-#include <pty.h>
-#include <sys/ioctl.h>
-#include <utmp.h>
+#include <fcntl.h>
 #include <poll.h>
+#include <pty.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utmp.h>
+#include <vterm.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
 #include <thread>
-#include <vector>
 
-#include <vterm.h>
+#include "utf8.h"
 
 extern char** environ;
 
@@ -30,72 +31,26 @@ constexpr milliseconds keyPause{2};
 // Longest single wait for output, so a program's end is noticed promptly.
 constexpr milliseconds pollSlice{20};
 
-void appendUtf8(std::string& out, uint32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 void writeAll(int fd, const char* bytes, size_t length) {
     while (length > 0) {
         pollfd p{fd, POLLOUT, 0};
-        if (poll(&p, 1, 5000) <= 0) throw std::runtime_error("pty does not take input");
+        if (poll(&p, 1, 5000) <= 0) throw std::runtime_error("the program's input takes nothing");
         ssize_t n = write(fd, bytes, length);
         if (n < 0) {
             if (errno == EINTR || errno == EAGAIN) continue;
-            throw std::runtime_error(std::string("write to pty: ") + std::strerror(errno));
+            throw std::runtime_error(std::string("write to the program: ") + std::strerror(errno));
         }
         bytes += n;
         length -= static_cast<size_t>(n);
     }
 }
 
-// The characters ISO-8859-15 puts where ISO-8859-1 has other signs; every
-// other byte from 0xA0 up is the character of its own number.
-constexpr std::pair<unsigned char, uint32_t> latin9Replaced[] = {
-    {0xA4, 0x20AC}, {0xA6, 0x0160}, {0xA8, 0x0161}, {0xB4, 0x017D},
-    {0xB8, 0x017E}, {0xBC, 0x0152}, {0xBD, 0x0153}, {0xBE, 0x0178},
-};
-
-std::string latin9ToUtf8(std::string_view bytes) {
-    std::string out;
-    for (unsigned char b : bytes) {
-        uint32_t c = b;
-        for (auto [byte, character] : latin9Replaced)
-            if (byte == b) c = character;
-        appendUtf8(out, c);
-    }
-    return out;
-}
-
-// One UTF-8 character as its ISO-8859-15 byte.
-char latin9Byte(std::string_view utf8) {
-    auto lead = static_cast<unsigned char>(utf8[0]);
-    if (utf8.size() == 1) return static_cast<char>(lead);
-    uint32_t c = lead & (utf8.size() == 2 ? 0x1F : 0x0F);
-    for (size_t i = 1; i < utf8.size(); ++i) c = (c << 6) | (static_cast<unsigned char>(utf8[i]) & 0x3F);
-    for (auto [byte, character] : latin9Replaced)
-        if (character == c) return static_cast<char>(byte);
-    if (c >= 0xA0 && c <= 0xFF) return static_cast<char>(c);
-    throw std::invalid_argument("ISO-8859-15 has no byte for U+" + std::to_string(c));
-}
-
 milliseconds remaining(Clock::time_point deadline) {
     auto left = std::chrono::duration_cast<milliseconds>(deadline - Clock::now());
     return left.count() > 0 ? left : milliseconds{0};
 }
+
+[[noreturn]] void fail(const char* what) { throw std::runtime_error(std::string(what) + ": " + std::strerror(errno)); }
 
 }  // namespace
 
@@ -112,32 +67,51 @@ TerminalSession::TerminalSession() {
 
 TerminalSession::~TerminalSession() {
     kill();
-    if (master_ >= 0) close(master_);
-    if (slave_ >= 0) close(slave_);
+    for (int fd : {master_, slave_, heldPipe_})
+        if (fd >= 0) close(fd);
+    if (input_ >= 0 && input_ != master_) close(input_);
+    if (output_ >= 0 && output_ != master_) close(output_);
     vterm_free(vt_);
 }
 
 void TerminalSession::answerTerminalQuery(const char* bytes, size_t length, void* self) {
     auto* session = static_cast<TerminalSession*>(self);
-    if (session->master_ < 0) return;
+    if (session->input_ < 0) return;
     try {
-        writeAll(session->master_, bytes, length);
+        writeAll(session->input_, bytes, length);
     } catch (const std::exception&) {
         // The program is gone; nobody is waiting for the answer.
     }
 }
 
-void TerminalSession::start(const std::string& binary, const std::string& workingDir) {
+void TerminalSession::openPty() {
     if (pid_ > 0) throw std::runtime_error("session already started");
-
     winsize size{};
-    size.ws_row = rows_;
-    size.ws_col = columns_;
-    if (openpty(&master_, &slave_, nullptr, nullptr, &size) != 0)
-        throw std::runtime_error(std::string("openpty: ") + std::strerror(errno));
-    if (tcgetattr(master_, &before_) != 0)
-        throw std::runtime_error(std::string("tcgetattr: ") + std::strerror(errno));
+    size.ws_col = static_cast<unsigned short>(reported_ ? reported_->first : columns_);
+    size.ws_row = static_cast<unsigned short>(reported_ ? reported_->second : rows_);
+    if (openpty(&master_, &slave_, nullptr, nullptr, &size) != 0) fail("openpty");
+    for (int fd : {master_, slave_}) fcntl(fd, F_SETFD, FD_CLOEXEC);
+    if (tcgetattr(master_, &before_) != 0) fail("tcgetattr");
+    input_ = output_ = master_;
+}
 
+void TerminalSession::fork(const std::function<void()>& child) {
+    startedAt_ = Clock::now();
+    pid_ = ::fork();
+    if (pid_ < 0) fail("fork");
+    if (pid_ == 0) {
+        if (master_ >= 0) close(master_);  // a forked function runs without exec, which would close it
+        child();
+        _exit(127);
+    }
+}
+
+void TerminalSession::start(const std::string& binary, const std::string& workingDir) {
+    start(std::vector<std::string>{binary}, workingDir);
+}
+
+void TerminalSession::start(const std::vector<std::string>& command, const std::string& workingDir) {
+    openPty();
     // Everything the child needs is prepared before fork.
     std::vector<std::string> envStrings;
     // The session's terminal speaks UTF-8 whatever locale the tests run in,
@@ -154,18 +128,43 @@ void TerminalSession::start(const std::string& binary, const std::string& workin
     std::vector<char*> envp;
     for (auto& s : envStrings) envp.push_back(s.data());
     envp.push_back(nullptr);
-    std::string path = binary;
-    char* argv[] = {path.data(), nullptr};
+    std::vector<std::string> words = command;
+    std::vector<char*> argv;
+    for (auto& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
 
-    pid_ = fork();
-    if (pid_ < 0) throw std::runtime_error(std::string("fork: ") + std::strerror(errno));
-    if (pid_ == 0) {
-        close(master_);
+    fork([&] {
         if (login_tty(slave_) != 0) _exit(126);
         if (chdir(workingDir.c_str()) != 0) _exit(126);
-        execve(path.c_str(), argv, envp.data());
-        _exit(127);
-    }
+        execve(argv[0], argv.data(), envp.data());
+    });
+}
+
+void TerminalSession::startFunction(const std::function<void()>& child) {
+    openPty();
+    fork([&] {
+        if (login_tty(slave_) != 0) _exit(126);
+        child();
+    });
+}
+
+void TerminalSession::startFunctionOnPipes(const std::function<void()>& child) {
+    if (pid_ > 0) throw std::runtime_error("session already started");
+    int in[2], out[2];
+    if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0) fail("pipe2");
+    fork([&] {
+        setsid();
+        dup2(in[0], 0);
+        dup2(out[1], 1);
+        dup2(out[1], 2);
+        // The forked function runs without exec: these stay open unless closed.
+        for (int fd : {in[0], in[1], out[0], out[1]}) close(fd);
+        child();
+    });
+    close(out[1]);
+    heldPipe_ = in[0];
+    input_ = in[1];
+    output_ = out[0];
 }
 
 void TerminalSession::setEnvironment(const std::string& name, const std::string& value) {
@@ -173,43 +172,69 @@ void TerminalSession::setEnvironment(const std::string& name, const std::string&
 }
 
 void TerminalSession::type(std::string_view utf8) {
-    if (master_ < 0) throw std::runtime_error("session not started");
+    if (input_ < 0) throw std::runtime_error("session not started");
     size_t i = 0;
     while (i < utf8.size()) {
         // Keep the bytes of one UTF-8 character together.
-        size_t n = 1;
-        while (i + n < utf8.size() && (static_cast<unsigned char>(utf8[i + n]) & 0xC0) == 0x80) ++n;
+        const size_t first = i;
+        const char32_t c = utf8::next(utf8, i);
         if (latin9_) {
-            const char byte = latin9Byte(utf8.substr(i, n));
-            writeAll(master_, &byte, 1);
+            const char byte = utf8::latin9Byte(c);
+            writeAll(input_, &byte, 1);
         } else {
-            writeAll(master_, utf8.data() + i, n);
+            writeAll(input_, utf8.data() + first, i - first);
         }
-        i += n;
         pump(keyPause);
     }
 }
 
-void TerminalSession::pump(milliseconds timeout) {
-    if (master_ < 0) return;
-    char buffer[4096];
-    int wait = static_cast<int>(timeout.count());
+void TerminalSession::send(std::string_view bytes) {
+    if (input_ < 0) throw std::runtime_error("session not started");
+    writeAll(input_, bytes.data(), bytes.size());
+}
+
+void TerminalSession::closeInput() {
+    if (input_ >= 0 && input_ != master_) close(input_);
+    input_ = -1;
+}
+
+void TerminalSession::signal(int number) {
+    if (pid_ > 0 && !status_) ::kill(pid_, number);
+}
+
+bool TerminalSession::readSome(milliseconds timeout) {
+    if (output_ < 0) return false;
+    const auto deadline = Clock::now() + timeout;
     for (;;) {
-        pollfd p{master_, POLLIN, 0};
-        int ready = poll(&p, 1, wait);
+        pollfd p{output_, POLLIN, 0};
+        int ready = poll(&p, 1, static_cast<int>(remaining(deadline).count()));
         if (ready < 0 && errno == EINTR) continue;
-        if (ready <= 0 || !(p.revents & POLLIN)) return;
-        ssize_t n = read(master_, buffer, sizeof buffer);
+        if (ready <= 0 || !(p.revents & POLLIN)) return false;
+        char buffer[8192];
+        ssize_t n = read(output_, buffer, sizeof buffer);
         if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
-        if (n <= 0) return;
+        if (n <= 0) return false;
         received_.append(buffer, static_cast<size_t>(n));
-        if (latin9_) {
-            const std::string text = latin9ToUtf8({buffer, static_cast<size_t>(n)});
-            vterm_input_write(vt_, text.data(), text.size());
-        } else {
-            vterm_input_write(vt_, buffer, static_cast<size_t>(n));
-        }
-        wait = 0;  // take what is already there, then report back
+        return true;
+    }
+}
+
+void TerminalSession::pump(milliseconds timeout) {
+    if (!readSome(timeout)) return;
+    while (readSome(milliseconds{0})) {
+    }
+    render();  // at once, so that a query the program sent is answered
+}
+
+void TerminalSession::render() const {
+    if (rendered_ == received_.size()) return;
+    const std::string_view pending = std::string_view(received_).substr(rendered_);
+    rendered_ = received_.size();
+    if (latin9_) {
+        const std::string text = utf8::fromLatin9(pending);
+        vterm_input_write(vt_, text.data(), text.size());
+    } else {
+        vterm_input_write(vt_, pending.data(), pending.size());
     }
 }
 
@@ -218,13 +243,13 @@ void TerminalSession::reap(bool block) {
     int status = 0;
     pid_t r;
     do {
-        r = waitpid(pid_, &status, block ? 0 : WNOHANG);
+        r = wait4(pid_, &status, block ? 0 : WNOHANG, &usage_);
     } while (r < 0 && errno == EINTR);
     if (r == pid_) {
         status_ = status;
         pump(milliseconds{0});  // the last output is already in the pty
         termios after{};
-        if (!killed_ && tcgetattr(master_, &after) == 0) after_ = after;
+        if (!killed_ && master_ >= 0 && tcgetattr(master_, &after) == 0) after_ = after;
     }
 }
 
@@ -260,6 +285,19 @@ bool TerminalSession::waitForRow(int row, std::string_view text, milliseconds ti
     return waitUntil([&] { return this->row(row) == text; }, timeout);
 }
 
+bool TerminalSession::waitForTextAnywhere(std::string_view text, milliseconds timeout) {
+    return waitUntil(
+        [&] {
+            for (int r = 1; r <= rows_; ++r) {
+                std::string cells = row(r);  // with its trailing blanks, which the text may end in
+                cells.append(columns_ - std::min<std::size_t>(utf8::length(cells), columns_), ' ');
+                if (cells.find(text) != std::string::npos) return true;
+            }
+            return false;
+        },
+        timeout);
+}
+
 bool TerminalSession::waitForRawMode(milliseconds timeout) {
     return waitUntil(
         [&] {
@@ -267,6 +305,19 @@ bool TerminalSession::waitForRawMode(milliseconds timeout) {
             return (t.c_lflag & (ICANON | ECHO)) == 0;
         },
         timeout);
+}
+
+bool TerminalSession::waitForBytes(std::size_t count, milliseconds timeout) {
+    const auto deadline = Clock::now() + timeout;
+    while (received_.size() < count)
+        if (!readSome(remaining(deadline))) return false;
+    return true;
+}
+
+void TerminalSession::readUntilQuiet(milliseconds first, milliseconds quiet) {
+    if (!readSome(first)) return;
+    while (readSome(quiet)) {
+    }
 }
 
 termios TerminalSession::currentTermios() const {
@@ -278,15 +329,16 @@ termios TerminalSession::currentTermios() const {
 void TerminalSession::resize(int columns, int rows) {
     columns_ = columns;
     rows_ = rows;
+    render();  // what came before was drawn at the old size
     vterm_set_size(vt_, rows, columns);
     winsize size{};
     size.ws_row = rows;
     size.ws_col = columns;
-    if (ioctl(master_, TIOCSWINSZ, &size) != 0)
-        throw std::runtime_error(std::string("TIOCSWINSZ: ") + std::strerror(errno));
+    if (ioctl(master_, TIOCSWINSZ, &size) != 0) fail("TIOCSWINSZ");
 }
 
 std::string TerminalSession::row(int row) const {
+    render();
     std::string text;
     if (row < 1 || row > rows_) return text;
     for (int col = 0; col < columns_; ++col) {
@@ -295,8 +347,7 @@ std::string TerminalSession::row(int row) const {
         if (cell.chars[0] == 0 || cell.chars[0] == static_cast<uint32_t>(-1)) {
             text += ' ';
         } else {
-            for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && cell.chars[i] != 0; ++i)
-                appendUtf8(text, cell.chars[i]);
+            for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && cell.chars[i] != 0; ++i) utf8::append(text, cell.chars[i]);
         }
         if (cell.width > 1) col += cell.width - 1;
     }
@@ -305,17 +356,19 @@ std::string TerminalSession::row(int row) const {
 }
 
 TerminalSession::CellLook TerminalSession::look(int row, int column) const {
+    render();
     VTermScreenCell cell{};
     vterm_screen_get_cell(screen_, VTermPos{row - 1, column - 1}, &cell);
     CellLook look;
     if (cell.chars[0] == 0 || cell.chars[0] == static_cast<uint32_t>(-1)) look.text = " ";
-    for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && cell.chars[i] != 0; ++i) appendUtf8(look.text, cell.chars[i]);
+    for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && cell.chars[i] != 0; ++i) utf8::append(look.text, cell.chars[i]);
     auto index = [](const VTermColor& color, bool isDefault) {
         return isDefault || !VTERM_COLOR_IS_INDEXED(&color) ? -1 : color.indexed.idx;
     };
     look.foreground = index(cell.fg, VTERM_COLOR_IS_DEFAULT_FG(&cell.fg));
     look.background = index(cell.bg, VTERM_COLOR_IS_DEFAULT_BG(&cell.bg));
     look.bold = cell.attrs.bold;
+    look.blink = cell.attrs.blink;
     if (cell.attrs.reverse) std::swap(look.foreground, look.background);
     return look;
 }
@@ -325,15 +378,23 @@ std::string TerminalSession::screenDump() const {
                        std::to_string(cursor().second) + "):\n";
     for (int r = 1; r <= rows_; ++r) {
         std::string number = std::to_string(r);
-        dump += std::string(2 - number.size(), ' ') + number + " |" + row(r) + "\n";
+        dump += std::string(2 - std::min<std::size_t>(number.size(), 2), ' ') + number + " |" + row(r) + "\n";
     }
     return dump;
 }
 
 std::pair<int, int> TerminalSession::cursor() const {
+    render();
     VTermPos pos{};
     vterm_state_get_cursorpos(state_, &pos);
     return {pos.col + 1, pos.row + 1};
+}
+
+std::optional<int> TerminalSession::exitCode() const {
+    if (killed_ || !status_) return std::nullopt;
+    if (WIFEXITED(*status_)) return WEXITSTATUS(*status_);
+    if (WIFSIGNALED(*status_)) return 128 + WTERMSIG(*status_);
+    return std::nullopt;
 }
 
 std::optional<int> TerminalSession::waitForExit(milliseconds timeout) {
@@ -349,7 +410,19 @@ std::optional<int> TerminalSession::waitForExit(milliseconds timeout) {
         reap(false);
     }
     pump(milliseconds{0});
-    if (WIFEXITED(*status_)) return WEXITSTATUS(*status_);
-    if (WIFSIGNALED(*status_)) return 128 + WTERMSIG(*status_);
-    return std::nullopt;
+    return exitCode();
+}
+
+std::optional<int> TerminalSession::waitForExitWithoutReading(milliseconds timeout) {
+    if (pid_ <= 0) throw std::runtime_error("session not started");
+    const auto deadline = Clock::now() + timeout;
+    while (!status_) {
+        if (remaining(deadline).count() == 0) {
+            kill();
+            return std::nullopt;
+        }
+        std::this_thread::sleep_for(milliseconds{10});
+        reap(false);
+    }
+    return exitCode();
 }

@@ -7,7 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "session_support.h"
+#include "rows.h"
+#include "session_checks.h"
 #include "terminal_session.h"
 
 namespace {
@@ -46,7 +47,7 @@ protected:
     TerminalSession term;
 };
 
-const std::vector<std::pair<int, std::string>> resultRows = {
+const Rows resultRows = {
     {14, "   F gesamt                =   50.43 kN"},
     {15, "   lambda (z)              =    87 => Omega = 2.46"},
     {16, "   lambda (y)              =    52 => Omega = 1.46"},
@@ -118,7 +119,7 @@ TEST_F(Colum3Session, SketchRejectionSavedPassAndASecondPass) {
     ASSERT_TRUE(waitsBehind(term, 4, prompts[0]));
     expectInputScreenOnly();
     ASSERT_NO_FATAL_FAILURE(enterColumn({"3", "20", "12", "50", "2"}));
-    ASSERT_TRUE(rowBecomes(term, 23, resultRows.back().second));
+    ASSERT_TRUE(rowBecomes(term, 23, resultRows.at(23)));
     ASSERT_TRUE(waitsAt(term, 24, "", 1));
     for (const auto& [r, text] : resultRows) EXPECT_EQ(term.row(r), text) << "row " << r;
 
@@ -137,7 +138,7 @@ TEST_F(Colum3Session, SketchRejectionSavedPassAndASecondPass) {
     // results; nothing is saved this time.
     term.type("1\r");
     ASSERT_NO_FATAL_FAILURE(enterColumn({"3", "20", "12", "50", "-2"}));
-    ASSERT_TRUE(rowBecomes(term, 23, resultRows.back().second));
+    ASSERT_TRUE(rowBecomes(term, 23, resultRows.at(23)));
     for (const auto& [r, text] : resultRows) EXPECT_EQ(term.row(r), text) << "row " << r;
     EXPECT_EQ(term.row(10), "");
     term.type("\r");

@@ -7,7 +7,8 @@
 #include "notch1.h"
 #include "notch2.h"
 #include "notch3.h"
-#include "program_session.h"
+#include "memory_program_session.h"
+#include "program_checks.h"
 
 namespace {
 
@@ -18,9 +19,6 @@ struct Program {
 constexpr Program notch1Program{"Notch1", notch1}, notch2Program{"Notch2", notch2}, notch3Program{"Notch3", notch3};
 
 std::string utf8Row(const ProgramSession& session, int y) { return cp850::toUtf8(session.row(y)); }
-
-// Given rows of the result screen, as UTF-8.
-using Rows = std::vector<std::pair<int, std::string>>;
 
 struct Example {
     Program program;
@@ -98,7 +96,7 @@ TEST(Notch, WorkedExamplesOnTheResultScreen) {
          }) {
         ProgramSession session;
         // No wait after the results: the save menu takes the first answer.
-        EXPECT_THROW(session.run(e.program.routine, std::string(e.typed) + "2\r"), std::runtime_error);
+        EXPECT_TRUE(session.runsUntilItWaits(e.program.routine, std::string(e.typed) + "2\r"));
         for (const auto& [y, text] : e.rows)
             EXPECT_EQ(utf8Row(session, y), text) << e.program.name << " " << e.typed << " row " << y;
     }
@@ -170,7 +168,7 @@ TEST(Notch, ResultScreensKeepTheStartUpAttribute) {
                            })},
          }) {
         ProgramSession session;
-        EXPECT_THROW(session.run(s.program.routine, "14\r10\r16\r30\r2\r"), std::runtime_error);
+        EXPECT_TRUE(session.runsUntilItWaits(s.program.routine, "14\r10\r16\r30\r2\r"));
         EXPECT_EQ(utf8Row(session, 1), "") << s.program.name;
         EXPECT_EQ(session.row(2), "   " + std::string(bannerLine())) << s.program.name;
         for (int y = 3; y <= 25; ++y) EXPECT_EQ(utf8Row(session, y), s.rows[y - 3]) << s.program.name << " row " << y;
@@ -254,8 +252,7 @@ TEST(Notch, WorkedExampleReportsAndTheirSaveDialogs) {
              Saved{notch3Program, "1.5", "   Doppelter-Versatz - für Winkel von 5° bis 60° !", doubleStepReport()},
          }) {
         ProgramSession session;
-        EXPECT_THROW(session.run(s.program.routine, "14\r10\r16\r30\r" + std::string(s.saveAnswer) + "\rstrebe\r"),
-                     std::runtime_error);
+        EXPECT_TRUE(session.runsUntilItWaits(s.program.routine, "14\r10\r16\r30\r" + std::string(s.saveAnswer) + "\rstrebe\r"));
         EXPECT_EQ(cp850::toUtf8(session.report("strebe.dat")), reportText(s.report)) << s.program.name;
         EXPECT_EQ(utf8Row(session, 4), s.dialogTitle) << s.program.name;
         EXPECT_EQ(utf8Row(session, 9), "   Dateiname (z.B. STREBE1) :strebe") << s.program.name;
@@ -304,34 +301,17 @@ TEST(NotchDeathTest, AnAngleOutsideFiveToSixtyEndsTheProgramNormally) {
     }
 }
 
-struct Fault {
-    Program program;
-    const char* typed;
-    int runError;
-};
-
 // With the traps on, b = 0 makes F zero and σD 0/0, an invalid operation;
 // h = 0 with a force divides by zero. Nothing of the result is written.
 TEST(NotchDeathTest, AZeroSectionFaultsInTheStressOfTheStrut) {
-    for (const Fault& f : {
-             Fault{notch1Program, "14\r0\r16\r30\r", 207},
-             Fault{notch1Program, "0\r10\r16\r30\r", 200},
-             Fault{notch1Program, "0\r10\r1\r30\r", 207},  // tv = 0 leaves no force either
-             Fault{notch2Program, "14\r0\r16\r30\r", 207},
-             Fault{notch2Program, "0\r10\r16\r30\r", 200},
-             Fault{notch3Program, "14\r0\r16\r30\r", 207},
-             Fault{notch3Program, "0\r10\r16\r30\r", 200},
-         }) {
-        ProgramSession session;
-        EXPECT_EXIT(
-            {
-                installFaultHandlers();
-                session.run(f.program.routine, f.typed);
-            },
-            testing::ExitedWithCode(4),
-            "= 30\nRunError #" + std::to_string(f.runError) + " at [0-9A-F]{8}\n{14}$")
-            << f.program.name << " " << f.typed;
+    for (const Program& program : {notch1Program, notch2Program, notch3Program}) {
+        SCOPED_TRACE(program.name);
+        expectRunErrorsBelow(program.routine, {
+            {"14\r0\r16\r30\r", "= 30", 207, 12},
+            {"0\r10\r16\r30\r", "= 30", 200, 12},
+        });
     }
+    expectRunErrorsBelow(notch1, {{"0\r10\r1\r30\r", "= 30", 207, 12}});  // tv = 0 leaves no force either
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "canti1.h"
-#include "program_session.h"
+#include "memory_program_session.h"
+#include "program_checks.h"
 
 namespace {
 
@@ -10,7 +11,7 @@ constexpr std::string_view example = "2\r2\r20\r10\r";
 
 TEST(Canti1, WorkedExampleOnScreen) {
     ProgramSession session;
-    EXPECT_THROW(session.run(canti1, example), std::runtime_error);  // waits for Enter
+    EXPECT_TRUE(session.runsUntilItWaits(canti1, example));
 
     EXPECT_EQ(session.row(2), "   " + std::string(bannerLine()));
     const std::vector<std::string> expected = {
@@ -76,7 +77,7 @@ TEST(Canti1, WorkedExampleReport) {
 
 TEST(Canti1, MenusStandAtRows23And24) {
     ProgramSession session;
-    EXPECT_THROW(session.run(canti1, std::string(example) + "\r2\r"), std::runtime_error);
+    EXPECT_TRUE(session.runsUntilItWaits(canti1, std::string(example) + "\r2\r"));
     EXPECT_EQ(session.rows(22, 25), (std::vector<std::string>{"", "   (1) Daten in Datei speichern ? (2) Weiter ? 2",
                                                                "   (1) Weitere Eingabe ? (2) Beenden ?", ""}));
 }
@@ -108,7 +109,7 @@ TEST(Canti1, EdgeInputs) {
                    "   Durchbiegung       f = -0.564 cm < max f = l/150 = 1.333 cm ?"}},
          }) {
         ProgramSession session;
-        EXPECT_THROW(session.run(canti1, c.typed), std::runtime_error);
+        EXPECT_TRUE(session.runsUntilItWaits(canti1, c.typed));
         EXPECT_EQ(session.rows(13, 21), c.rows) << c.typed;
     }
 }

@@ -1,7 +1,8 @@
-#include "session_support.h"
+#include "session_checks.h"
 
 #include "cp850.h"
 #include "temp_directory.h"
+#include "utf8.h"
 
 #include <unistd.h>
 
@@ -40,24 +41,10 @@ std::string rtrim(std::string s) {
 
 }  // namespace
 
-std::string toCp850(std::string_view utf8) {
+std::string toCp850(std::string_view text) {
     std::string out;
-    for (size_t i = 0; i < utf8.size();) {
-        auto b = static_cast<unsigned char>(utf8[i]);
-        char32_t c;
-        size_t n;
-        if (b < 0x80) {
-            c = b, n = 1;
-        } else if ((b & 0xE0) == 0xC0) {
-            c = b & 0x1F, n = 2;
-        } else if ((b & 0xF0) == 0xE0) {
-            c = b & 0x0F, n = 3;
-        } else {
-            c = b & 0x07, n = 4;
-        }
-        if (i + n > utf8.size()) throw std::invalid_argument("truncated UTF-8");
-        for (size_t k = 1; k < n; ++k) c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-        i += n;
+    for (std::size_t i = 0; i < text.size();) {
+        const char32_t c = utf8::next(text, i);
         const int byte = cp850::byteOf(c);
         if (byte < 0) throw std::invalid_argument("no code page 850 byte for U+" + std::to_string(c));
         out += static_cast<char>(byte);
@@ -85,10 +72,7 @@ std::string toCp850(std::string_view utf8) {
 
 ::testing::AssertionResult waitsBehind(TerminalSession& term, int row, std::string_view text) {
     // Columns count characters, not UTF-8 bytes.
-    int length = 0;
-    for (unsigned char c : text)
-        if ((c & 0xC0) != 0x80) ++length;
-    return waitsAt(term, row, text, length + 1);
+    return waitsAt(term, row, text, static_cast<int>(utf8::length(text)) + 1);
 }
 
 ::testing::AssertionResult reportMatches(const std::string& path,
@@ -136,23 +120,25 @@ std::string toCp850(std::string_view utf8) {
                                          << problems.str();
 }
 
-::testing::AssertionResult terminalRestored(const TerminalSession& term) {
-    if (!term.termiosAfter()) return ::testing::AssertionFailure() << "the program did not end by itself";
-    const termios& before = term.termiosBefore();
-    const termios& after = *term.termiosAfter();
+::testing::AssertionResult sameModes(const termios& before, const termios& now) {
     std::ostringstream diff;
     auto flags = [&](const char* name, tcflag_t a, tcflag_t b) {
         if (a != b) diff << "  " << name << " was 0" << std::oct << a << ", is now 0" << b << std::dec << "\n";
     };
-    flags("c_iflag", before.c_iflag, after.c_iflag);
-    flags("c_oflag", before.c_oflag, after.c_oflag);
-    flags("c_cflag", before.c_cflag, after.c_cflag);
-    flags("c_lflag", before.c_lflag, after.c_lflag);
+    flags("c_iflag", before.c_iflag, now.c_iflag);
+    flags("c_oflag", before.c_oflag, now.c_oflag);
+    flags("c_cflag", before.c_cflag, now.c_cflag);
+    flags("c_lflag", before.c_lflag, now.c_lflag);
     for (int i = 0; i < NCCS; ++i)
-        if (before.c_cc[i] != after.c_cc[i])
-            diff << "  c_cc[" << i << "] was " << int(before.c_cc[i]) << ", is now " << int(after.c_cc[i]) << "\n";
+        if (before.c_cc[i] != now.c_cc[i])
+            diff << "  c_cc[" << i << "] was " << int(before.c_cc[i]) << ", is now " << int(now.c_cc[i]) << "\n";
     if (diff.str().empty()) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "the pty settings were not restored:\n" << diff.str();
+}
+
+::testing::AssertionResult terminalRestored(const TerminalSession& term) {
+    if (!term.termiosAfter()) return ::testing::AssertionFailure() << "the program did not end by itself";
+    return sameModes(term.termiosBefore(), *term.termiosAfter());
 }
 
 ::testing::AssertionResult bannerAtColumn4(const std::string& row2) {

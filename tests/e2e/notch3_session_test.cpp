@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "session_support.h"
+#include "session_checks.h"
 #include "terminal_session.h"
 
 namespace {

@@ -1,7 +1,8 @@
 // The single-span rafter Rafter1.
 #include <gtest/gtest.h>
 
-#include "program_session.h"
+#include "memory_program_session.h"
+#include "program_checks.h"
 #include "rafter1.h"
 
 namespace {
@@ -13,7 +14,7 @@ std::string typed(std::string_view pitch, std::string_view h = "20") {
 
 TEST(Rafter1, WorkedExampleOnScreen) {
     ProgramSession session;
-    EXPECT_THROW(session.run(rafter1, typed("35")), std::runtime_error);  // at the save menu
+    EXPECT_TRUE(session.runsUntilItWaits(rafter1, typed("35")));  // at the save menu
 
     EXPECT_EQ(session.row(2), "   " + std::string(bannerLine()));
     EXPECT_EQ(session.rows(3, 25),
@@ -105,7 +106,7 @@ TEST(Rafter1, SnowFactorByWholeDegrees) {
              Case{"90.5", "762003.284"},  // 0.00
          }) {
         ProgramSession session;
-        EXPECT_THROW(session.run(rafter1, typed(c.pitch)), std::runtime_error);
+        EXPECT_TRUE(session.runsUntilItWaits(rafter1, typed(c.pitch)));
         EXPECT_EQ(cp850::toUtf8(session.row(17)),
                   "   Sigma                           = " + std::string(c.sigma) + " N/cm² < 1000 N/cm² ?")
             << "pitch " << c.pitch;
@@ -115,7 +116,7 @@ TEST(Rafter1, SnowFactorByWholeDegrees) {
 // A negative pitch that cuts to 0 is accepted, and its sine is negative.
 TEST(Rafter1, SlightlyNegativePitchGivesANegativeBearingLength) {
     ProgramSession session;
-    EXPECT_THROW(session.run(rafter1, typed("-0.5")), std::runtime_error);
+    EXPECT_TRUE(session.runsUntilItWaits(rafter1, typed("-0.5")));
     EXPECT_EQ(session.row(19), "   Auflagerpressung         erf. e = 5.46 cm > vrh. e= -401.08 cm ?");
 }
 
@@ -124,7 +125,7 @@ TEST(Rafter1, SlightlyNegativePitchGivesANegativeBearingLength) {
 TEST(Rafter1, PitchOutsideTheTableIsAskedAgain) {
     for (const char* pitch : {"91", "-1", "1e10", "-3e9"}) {
         ProgramSession waiting;
-        EXPECT_THROW(waiting.run(rafter1, typed(pitch)), std::runtime_error);
+        EXPECT_TRUE(waiting.runsUntilItWaits(rafter1, typed(pitch)));
         EXPECT_EQ(waiting.rows(15, 25),
                   (std::vector<std::string>{"", "   Bitte nur ganze Gradzahlen eingeben !", "", "", "", "", "", "",
                                             "", "", ""}))
@@ -133,7 +134,7 @@ TEST(Rafter1, PitchOutsideTheTableIsAskedAgain) {
         EXPECT_EQ(console().screen.cursorRow + 1, 17);
 
         ProgramSession again;
-        EXPECT_THROW(again.run(rafter1, typed(pitch) + "\r0,6\r"), std::runtime_error);
+        EXPECT_TRUE(again.runsUntilItWaits(rafter1, typed(pitch) + "\r0,6\r"));
         std::vector<std::string> afresh = {"   Dacheindeckung [0,55]   [kN/m²] g1= 0,6",
                                            "   Konstruktion   [0,20]   [kN/m²] g2="};
         afresh.resize(25 - 7 + 1);
@@ -142,7 +143,7 @@ TEST(Rafter1, PitchOutsideTheTableIsAskedAgain) {
     }
     for (const char* pitch : {"0.5", "90", "90.99"}) {
         ProgramSession session;
-        EXPECT_THROW(session.run(rafter1, typed(pitch)), std::runtime_error);
+        EXPECT_TRUE(session.runsUntilItWaits(rafter1, typed(pitch)));
         EXPECT_EQ(session.row(16), "") << pitch;
         EXPECT_EQ(session.row(24), "   (1) Daten in Datei speichern ? (2) Weiter ?") << pitch;
     }
