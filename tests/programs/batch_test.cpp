@@ -1,0 +1,151 @@
+// Scripted runs, on Colum2 and Colum1: every case computed as the dialog
+// computes it, in the three formats, with the exit codes a script tests and
+// the command line every program takes.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+
+#include "batch_run.h"
+#include "colum1.h"
+#include "colum2.h"
+#include "cp850.h"
+#include "temp_directory.h"
+
+namespace {
+
+struct Example {
+    const char* program;
+    void (*routine)();
+    std::string typed;  // in the dialog
+    std::string line;   // in a batch file
+    int exitCode;       // 1 where a check is not met
+};
+
+const Example examples[] = {
+    {"Colum1", colum1, "1.5\r24\r12\r80\r", "1,5;24;12;80", 1},  // the bearing pressure is above 250
+    {"Colum2", colum2, "3\r20\r10\r50\r", "3 20 10 50", 0},
+    {"Colum2", colum2, "4.5\r22\r14\r35\r", "4.5\t22\t14\t35", 0},
+};
+
+TEST(Batch, EveryWorkedExampleGivesTheDialogsReportByteForByte) {
+    for (const Example& e : examples) {
+        SCOPED_TRACE(e.line);
+        const BatchRun run = runProgram(e.program, {"--batch", "--cp850"}, e.line + "\n");
+        EXPECT_EQ(run.out, dialogReport(e.routine, e.typed) + "\f");
+        EXPECT_EQ(run.exitCode, e.exitCode);
+    }
+}
+
+// In the terminal's charset (UTF-8 here) with LF line ends.
+TEST(Batch, ReportsGoInTheTerminalsCharsetByDefault) {
+    std::string expected = cp850::toUtf8(dialogReport(colum2, "3\r20\r10\r50\r"));
+    expected = std::regex_replace(expected, std::regex("\r\n"), "\n");
+    EXPECT_EQ(runProgram("Colum2", {"--batch"}, "3;20;10;50\n").out, expected + "\f");
+}
+
+// The stored values, each the shortest decimal that reads back as the same
+// double; the checks with their utilisation; CSV with the same numbers.
+TEST(Batch, JsonAndCsvHoldTheStoredValuesAndTheChecks) {
+    const BatchRun json = runProgram("Colum2", {"--batch", "--format=json"}, "3;20;10;50\n");
+    EXPECT_EQ(json.out,
+              "{\"zeile\":1,\"eingaben\":{\"H\":3,\"h\":20,\"b\":10,\"F\":50},\"ergebnisse\":{\"Fges\":50.359999999869615,"
+              "\"Aerf\":151.503999998793,\"A\":200,\"i\":2.8867513459408656,\"lambda\":103.92304845433682,\"lambdaR\":"
+              "104,\"omega\":3.2399999999906868,\"sigmaD\":809.9999999925494,\"sigmaA\":250},\"nachweise\":[{\"name\":"
+              "\"vorh. A > erf. A (geschätzt)\",\"wert\":200,\"grenze\":151.503999998793,\"eta\":0.757519999993965,"
+              "\"erfuellt\":true},{\"name\":\"Knicknachweis SigmaD\",\"wert\":809.9999999925494,\"grenze\":850,\"eta\":"
+              "0.9529411764618229,\"erfuellt\":true},{\"name\":\"Auflagerpressung\",\"wert\":250,\"grenze\":250,"
+              "\"eta\":1,\"erfuellt\":true}]}\n");
+    const BatchRun csv = runProgram("Colum2", {"--batch", "--format=csv"}, "3;20;10;50\n");
+    EXPECT_EQ(csv.out,
+              "zeile;H;h;b;F;Fges;Aerf;A;i;lambda;lambdaR;omega;sigmaD;sigmaA;vorh. A > erf. A (geschätzt) eta;"
+              "vorh. A > erf. A (geschätzt) erfüllt;Knicknachweis SigmaD eta;Knicknachweis SigmaD erfüllt;"
+              "Auflagerpressung eta;Auflagerpressung erfüllt;fehler\n"
+              "1;3;20;10;50;50,359999999869615;151,503999998793;200;2,8867513459408656;103,92304845433682;104;"
+              "3,2399999999906868;809,9999999925494;250;0,757519999993965;ja;0,9529411764618229;ja;1;ja;\n");
+}
+
+// A rejection and a run error mid-file are that case's; a line that is no
+// case is told on standard error; every other line is still computed.
+TEST(Batch, GoesOnPastRejectionsRunErrorsAndLinesThatAreNoCase) {
+    const BatchRun run = runProgram("Colum2", {"--batch", "--format=json"},
+                                    "# H;h;b;F\n"
+                                    "3;2;2;50\n"
+                                    "\n"
+                                    "3;20;0;50\n"
+                                    "3;20;zehn;50\n"
+                                    "3;20;10\n"
+                                    "3;20;10;50\n");
+    const std::vector<std::string> lines = [&] {
+        std::vector<std::string> all;
+        std::istringstream in(run.out);
+        for (std::string line; std::getline(in, line);) all.push_back(line);
+        return all;
+    }();
+    ASSERT_EQ(lines.size(), 3u) << run.out;
+    EXPECT_EQ(lines[0],
+              "{\"zeile\":2,\"eingaben\":{\"H\":3,\"h\":2,\"b\":2,\"F\":50},\"abgelehnt\":\"Lambda : 520.00 > 150 => "
+              "Nicht zulässig für einteilige Druckstäbe !\"}");
+    EXPECT_EQ(lines[1], "{\"zeile\":4,\"eingaben\":{\"H\":3,\"h\":20,\"b\":0,\"F\":50},\"laufzeitfehler\":200}");
+    EXPECT_TRUE(lines[2].starts_with("{\"zeile\":7,")) << lines[2];
+    EXPECT_NE(lines[2].find("\"sigmaD\":809.9999999925494"), std::string::npos) << "a later case unchanged";
+    EXPECT_EQ(run.err,
+              "Colum2: Zeile 5: „zehn“ ist keine Zahl (b)\n"
+              "Colum2: Zeile 6: 3 Werte, erwartet 4 (H;h;b;F)\n");
+    EXPECT_EQ(run.exitCode, 2);
+}
+
+TEST(Batch, ExitCodesTellTheWorstCase) {
+    struct Case {
+        const char* input;
+        int exitCode;
+    } cases[] = {
+        {"3;20;10;50\n", 0},              // every check met
+        {"3;20;10;55\n", 1},              // σD above 850
+        {"3;2;2;50\n", 1},                // rejected
+        {"3;20;0;50\n3;20;10;55\n", 4},   // a run error outweighs a check
+        {"3;20;0;50\nx;20;10;50\n", 2},   // a line that is no case outweighs all
+        {"", 0},                          // nothing to compute
+    };
+    for (const Case& c : cases) EXPECT_EQ(runProgram("Colum2", {"--batch"}, c.input).exitCode, c.exitCode) << c.input;
+}
+
+TEST(Batch, AFirstLineOfSymbolsOrdersTheColumns) {
+    const std::string dialogOrder = runProgram("Colum2", {"--batch", "--format=json"}, "3;20;10;50\n").out;
+    EXPECT_EQ(runProgram("Colum2", {"--batch", "--format=json"}, "F;b;H;h\n50;10;3;20\n").out,
+              std::regex_replace(dialogOrder, std::regex("\"zeile\":1"), "\"zeile\":2"));
+    // h is not H.
+    const BatchRun wrong = runProgram("Colum2", {"--batch"}, "H;H;b;F\n3;20;10;50\n");
+    EXPECT_EQ(wrong.exitCode, 2);
+    EXPECT_NE(wrong.err.find("Zeile 1"), std::string::npos) << wrong.err;
+}
+
+TEST(Batch, ReadsAFileAsItReadsStandardInput) {
+    TempDirectory directory;
+    std::ofstream("fälle.txt") << "3;20;10;50\r\n4.5;22;14;35\r\n";
+    const std::string path = directory.path() + "/fälle.txt";
+    const BatchRun fromFile = runProgram("Colum2", {"--batch", path, "--format=csv"});
+    EXPECT_EQ(fromFile.out, runProgram("Colum2", {"--batch", "-", "--format=csv"}, "3;20;10;50\n4.5;22;14;35\n").out);
+    EXPECT_EQ(fromFile.exitCode, 0);
+    const BatchRun missing = runProgram("Colum2", {"--batch", path + ".fehlt"});
+    EXPECT_EQ(missing.exitCode, 2);
+    EXPECT_EQ(missing.out, "");
+}
+
+TEST(CommandLine, HelpVersionAndWhatIsNoOption) {
+    const BatchRun help = runProgram("Colum2", {"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.out.find("--batch [DATEI]"), std::string::npos) << help.out;
+    EXPECT_NE(help.out.find("  F          [kN]     Kraft"), std::string::npos) << help.out;
+    EXPECT_EQ(runProgram("Colum2", {"--version"}).out, "Colum2 (nadelholz) " NADELHOLZ_VERSION "\n");
+    for (const std::vector<std::string>& arguments :
+         std::vector<std::vector<std::string>>{{"--hilfe"}, {"datei.txt"}, {"--help", "x"}, {"--batch", "a", "b"},
+                                               {"--batch", "--format=xml"}}) {
+        const BatchRun refused = runProgram("Colum2", arguments);
+        EXPECT_EQ(refused.exitCode, 2) << arguments.back();
+        EXPECT_EQ(refused.out, "");
+        EXPECT_NE(refused.err.find("Hilfe: Colum2 --help"), std::string::npos) << refused.err;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,75 @@
+#include "batch_run.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <stdexcept>
+
+#include "memory_program_session.h"
+
+namespace {
+
+// Feeds the input and drains both outputs at once, so no pipe fills up
+// while the program waits on another.
+void exchange(int in, int out, int err, const std::string& input, BatchRun& run) {
+    std::size_t sent = 0;
+    if (input.empty()) ::close(in), in = -1;
+    while (out >= 0 || err >= 0) {
+        pollfd fds[3] = {{in, POLLOUT, 0}, {out, POLLIN, 0}, {err, POLLIN, 0}};
+        poll(fds, 3, -1);
+        if (in >= 0 && (fds[0].revents & (POLLOUT | POLLERR | POLLHUP))) {
+            const ssize_t n = ::write(in, input.data() + sent, input.size() - sent);
+            sent += n > 0 ? n : 0;
+            if (n < 0 || sent == input.size()) ::close(in), in = -1;
+        }
+        for (auto [fd, text] : {std::pair{&out, &run.out}, std::pair{&err, &run.err}}) {
+            const pollfd& ready = *fd == out ? fds[1] : fds[2];
+            if (*fd < 0 || !(ready.revents & (POLLIN | POLLHUP))) continue;
+            char bytes[65536];
+            const ssize_t n = ::read(*fd, bytes, sizeof bytes);
+            if (n > 0) {
+                text->append(bytes, n);
+            } else {
+                ::close(*fd);
+                *fd = -1;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+BatchRun runProgram(const std::string& program, const std::vector<std::string>& arguments, const std::string& input) {
+    int in[2], out[2], err[2];
+    if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0)
+        throw std::runtime_error("no pipes");
+    const std::string path = std::string(PROGRAMS_DIR) + "/" + program;
+    std::vector<char*> argv{const_cast<char*>(path.c_str())};
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(in[0], 0);
+        dup2(out[1], 1);
+        dup2(err[1], 2);
+        execv(path.c_str(), argv.data());
+        _exit(127);
+    }
+    ::close(in[0]);
+    ::close(out[1]);
+    ::close(err[1]);
+    BatchRun run;
+    exchange(in[1], out[0], err[0], input, run);
+    int status = 0;
+    waitpid(child, &status, 0);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return run;
+}
+
+std::string dialogReport(void (*routine)(), const std::string& typed, bool waitsAfterResults) {
+    ProgramSession session;
+    EXPECT_TRUE(session.runsUntilItWaits(routine, typed + (waitsAfterResults ? "\r" : "") + "1\rCASE\r"));
+    return session.report("CASE.dat");
+}

@@ -1,0 +1,23 @@
+// Scripted runs of the real programs: a program started with its arguments
+// and the text on its standard input, and what it wrote and how it ended;
+// beside it the report the same case gives in the dialog, for comparison.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct BatchRun {
+    std::string out;
+    std::string err;
+    int exitCode = -1;
+};
+
+// Runs PROGRAMS_DIR/<program> with the arguments; `input` is its standard
+// input, standard output and error are read to their end.
+BatchRun runProgram(const std::string& program, const std::vector<std::string>& arguments,
+                    const std::string& input = "");
+
+// The report the routine saves in the dialog when it is typed `typed`
+// (everything up to the results) and then saved under "CASE": the keys
+// that follow the results are the cycle's own.
+std::string dialogReport(void (*routine)(), const std::string& typed, bool waitsAfterResults = true);
