@@ -133,7 +133,10 @@ private:
 
     std::string symbolList() const {
         std::string list;
-        for (const InputField& input : card_.inputs) list += (list.empty() ? "" : ";") + std::string(input.symbol);
+        for (const InputField& input : card_.inputs) {
+            if (!list.empty()) list += ';';
+            list += input.symbol;
+        }
         return list;
     }
 
