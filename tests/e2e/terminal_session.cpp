@@ -190,6 +190,12 @@ void TerminalSession::type(std::string_view utf8) {
     }
 }
 
+void TerminalSession::paste(std::string_view bytes) {
+    if (master_ < 0) throw std::runtime_error("session not started");
+    writeAll(master_, bytes.data(), bytes.size());
+    pump(keyPause);
+}
+
 void TerminalSession::pump(milliseconds timeout) {
     if (master_ < 0) return;
     char buffer[4096];

@@ -51,6 +51,13 @@ public:
     // as at a keyboard. Enter is "\r", Ctrl+C is "\x03".
     void type(std::string_view utf8);
 
+    // Sends the bytes all at once, as a paste or keys typed ahead arrive:
+    // whatever the program reads next finds them all waiting.
+    void paste(std::string_view bytes);
+
+    // The program's process, for a signal sent from outside.
+    pid_t pid() const { return pid_; }
+
     // Reads the program's output until `done` holds. False on timeout, or as
     // soon as the program has ended and its last output did not make it hold.
     bool waitUntil(const std::function<bool()>& done,
