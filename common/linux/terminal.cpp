@@ -314,12 +314,13 @@ int Terminal::waitForProgram(pid_t child) {
 
 // A program ended by a signal it could not catch (SIGKILL, or one whose
 // default was left to end it) wrote nothing and left the terminal raw: a
-// line at its cursor says which program ended and how, in plain colours.
+// line below its cursor says which program ended and how, in plain colours,
+// on a row of its own so that it does not wrap behind a long prompt.
 void Terminal::tellSignalEnded(const std::string& name, int signal) {
     restoreModes();
     const std::string signalName = *nameOfSignal(signal) ? std::string("SIG") + nameOfSignal(signal)
                                                          : std::to_string(signal);
-    outgoing_ += "\x1b[0m\x1b[?25hDas Programm " + name + " wurde durch " + signalName +
+    outgoing_ += "\x1b[0m\x1b[?25h\r\nDas Programm " + name + " wurde durch " + signalName +
                  " beendet.\r\n";
     flush();
 }

@@ -112,12 +112,13 @@ TEST(HolzbauHandOver, AProgramKilledBySignalIsNamedAndEnterBringsTheMenuBack) {
     const pid_t rectsec = startRectsec(term, dir);
     ASSERT_GT(rectsec, 0);
     kill(rectsec, SIGKILL);
-    ASSERT_TRUE(term.waitForText(8, "h= Das Programm Rectsec wurde durch SIGKILL beendet.")) << term.screenDump();
-    EXPECT_EQ(term.cursor(), std::make_pair(1, 9));
+    ASSERT_TRUE(term.waitForRow(9, "Das Programm Rectsec wurde durch SIGKILL beendet.")) << term.screenDump();
+    EXPECT_EQ(term.row(8), heightPrompt.substr(0, heightPrompt.size() - 1)) << "the program's screen is gone";
+    EXPECT_EQ(term.cursor(), std::make_pair(1, 10));
     EXPECT_EQ(term.currentTermios().c_lflag, term.termiosBefore().c_lflag) << "the menu's modes are not back";
 
     term.type("x");
-    EXPECT_TRUE(term.waitForRow(9, "x", 1000ms)) << "a typed key did not echo\n" << term.screenDump();
+    EXPECT_TRUE(term.waitForRow(10, "x", 1000ms)) << "a typed key did not echo\n" << term.screenDump();
     EXPECT_FALSE(term.waitForText(24, "Nummer", 200ms)) << "the menu came back before Enter";
     term.type("\r");
     ASSERT_TRUE(waitsBehind(term, 24, choicePrompt)) << term.screenDump();
