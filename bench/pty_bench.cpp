@@ -4,16 +4,9 @@
 // the computed minimum for the same screens, system calls per key and
 // peak memory. Run through bench/run.sh.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <poll.h>
-#include <pty.h>
-#include <signal.h>
 #include <stdlib.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
-#include <utmp.h>
-#include <vterm.h>
 
 #include <algorithm>
 #include <chrono>
@@ -24,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "terminal_session.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -32,87 +27,6 @@ std::string programPath(const std::string& name) {
     const char* dir = std::getenv("NADELHOLZ_PROGRAMS");  // to measure another build
     return std::string(dir != nullptr ? dir : PROGRAMS_DIR) + "/" + name;
 }
-
-// A binary started on a fresh pseudo-terminal, killed when it goes out of
-// scope. The pty is opened before the clock starts; `started` is taken
-// right before fork.
-class Process {
-public:
-    explicit Process(const std::vector<std::string>& command) {
-        winsize size{};
-        size.ws_col = 80;
-        size.ws_row = 25;
-        int slave = -1;
-        if (openpty(&master_, &slave, nullptr, nullptr, &size) != 0) std::abort();
-        std::vector<char*> argv;
-        for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
-        argv.push_back(nullptr);
-        started = Clock::now();
-        pid_ = fork();
-        if (pid_ == 0) {
-            ::close(master_);
-            login_tty(slave);
-            setenv("TERM", "xterm-256color", 1);
-            execv(argv[0], argv.data());
-            _exit(127);
-        }
-        ::close(slave);
-    }
-    Process(const Process&) = delete;
-    Process& operator=(const Process&) = delete;
-    ~Process() {
-        if (pid_ > 0) end(SIGKILL);
-        ::close(master_);
-    }
-
-    // Reads until `count` bytes in all have come; false if the program ends first.
-    bool readUntil(std::size_t count) {
-        while (received.size() < count)
-            if (!readSome(5000)) return false;
-        return true;
-    }
-
-    // Reads what comes until the program has been quiet for a while.
-    void readUntilQuiet(int firstMilliseconds = 500, int quietMilliseconds = 60) {
-        if (!readSome(firstMilliseconds)) return;
-        while (readSome(quietMilliseconds)) {
-        }
-    }
-
-    void type(const std::string& bytes) { (void)!::write(master_, bytes.data(), bytes.size()); }
-
-    // Ends the program with `signal` (0: waits for it to end by itself) and
-    // returns its resource use.
-    rusage end(int signal) {
-        if (signal != 0) kill(pid_, signal);
-        for (;;) {
-            int status = 0;
-            rusage usage{};
-            if (wait4(pid_, &status, signal != 0 ? 0 : WNOHANG, &usage) == pid_) {
-                pid_ = -1;
-                return usage;
-            }
-            readSome(20);
-        }
-    }
-
-    Clock::time_point started;
-    std::string received;
-
-private:
-    bool readSome(int milliseconds) {
-        pollfd ready{master_, POLLIN, 0};
-        if (poll(&ready, 1, milliseconds) <= 0) return false;
-        char bytes[8192];
-        ssize_t n = ::read(master_, bytes, sizeof bytes);
-        if (n <= 0) return false;
-        received.append(bytes, n);
-        return true;
-    }
-
-    int master_ = -1;
-    pid_t pid_ = -1;
-};
 
 // What a terminal shows in a cell, as libvterm renders it.
 struct Look {
@@ -129,67 +43,37 @@ struct Snapshot {
     bool operator==(const Snapshot&) const = default;
 };
 
-int colourIndex(const VTermColor& colour, bool isDefault) {
-    if (isDefault) return -1;
-    return VTERM_COLOR_IS_INDEXED(&colour) ? colour.indexed.idx : 1000 + colour.rgb.red;
+Snapshot snapshot(const TerminalSession& term) {
+    Snapshot shot;
+    for (int row = 0; row < 25; ++row) {
+        for (int column = 0; column < 80; ++column) {
+            const TerminalSession::CellLook cell = term.look(row + 1, column + 1);
+            Look& look = shot.cells[row * 80 + column];
+            look = {cell.text, cell.bold, cell.blink, cell.foreground, cell.background};
+            // A blank shows only its background.
+            if (look.glyph == " ") look.bold = false, look.foreground = -1;
+        }
+    }
+    const auto [column, row] = term.cursor();
+    shot.column = column - 1;
+    shot.row = row - 1;
+    return shot;
 }
 
-class Renderer {
-public:
-    Renderer() : vt_(vterm_new(25, 80)) {
-        vterm_set_utf8(vt_, 1);
-        screen_ = vterm_obtain_screen(vt_);
-        vterm_screen_reset(screen_, 1);
-    }
-    ~Renderer() { vterm_free(vt_); }
-    Renderer(const Renderer&) = delete;
-    Renderer& operator=(const Renderer&) = delete;
+// A binary on a fresh pseudo-terminal; the session is opened before the
+// clock starts, which its start-up time counts from.
+void start(TerminalSession& term, const std::vector<std::string>& command) { term.start(command, "."); }
 
-    void feed(const std::string& bytes) { vterm_input_write(vt_, bytes.data(), bytes.size()); }
+// Reads what comes until the program has been quiet for a while.
+void readUntilQuiet(TerminalSession& term, int firstMilliseconds = 500, int quietMilliseconds = 60) {
+    term.readUntilQuiet(std::chrono::milliseconds(firstMilliseconds), std::chrono::milliseconds(quietMilliseconds));
+}
 
-    Snapshot snapshot() const {
-        Snapshot shot;
-        for (int row = 0; row < 25; ++row) {
-            for (int column = 0; column < 80; ++column) {
-                VTermScreenCell cell{};
-                vterm_screen_get_cell(screen_, VTermPos{row, column}, &cell);
-                Look& look = shot.cells[row * 80 + column];
-                if (cell.chars[0] != 0) {
-                    look.glyph.clear();
-                    for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && cell.chars[i] != 0; ++i) appendUtf8(look.glyph, cell.chars[i]);
-                }
-                look.bold = cell.attrs.bold;
-                look.blink = cell.attrs.blink;
-                look.foreground = colourIndex(cell.fg, VTERM_COLOR_IS_DEFAULT_FG(&cell.fg));
-                look.background = colourIndex(cell.bg, VTERM_COLOR_IS_DEFAULT_BG(&cell.bg));
-                // A blank shows only its background.
-                if (look.glyph == " ") look.bold = false, look.foreground = -1;
-            }
-        }
-        VTermPos cursor{};
-        vterm_state_get_cursorpos(vterm_obtain_state(vt_), &cursor);
-        shot.column = cursor.col;
-        shot.row = cursor.row;
-        return shot;
-    }
-
-private:
-    static void appendUtf8(std::string& out, uint32_t c) {
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-
-    VTerm* vt_;
-    VTermScreen* screen_;
-};
+// Waits for the program to end by itself and returns what it used.
+rusage end(TerminalSession& term) {
+    term.waitForExit();
+    return term.usage();
+}
 
 // The computed minimum: the bytes that change one screen into another as a
 // careful encoder of its own finds them, greedily, cell by cell (so a
@@ -324,11 +208,10 @@ struct FirstScreen {
 };
 
 FirstScreen firstScreen(const std::string& path) {
-    Process process({path});
-    process.readUntilQuiet(2000, 300);
-    Renderer renderer;
-    renderer.feed(process.received);
-    return {process.received.size(), renderer.snapshot()};
+    TerminalSession term;
+    start(term, {path});
+    readUntilQuiet(term, 2000, 300);
+    return {term.received().size(), snapshot(term)};
 }
 
 std::map<std::string, std::size_t> firstScreenBytes;  // what the start-up runs wait for
@@ -350,9 +233,10 @@ void startToFirstScreen(benchmark::State& state, const std::string& name) {
     const std::string program = programPath(name);
     std::vector<double> programTimes, minimalTimes;
     auto time = [](const std::string& path, std::size_t bytes) {
-        Process process({path});
-        if (!process.readUntil(bytes)) return -1.0;
-        return std::chrono::duration<double>(Clock::now() - process.started).count();
+        TerminalSession term;
+        start(term, {path});
+        if (!term.waitForBytes(bytes, std::chrono::seconds(5))) return -1.0;
+        return std::chrono::duration<double>(Clock::now() - term.startedAt()).count();
     };
     for (auto _ : state) {
         double minimal = time(MINIMAL_SCREEN, firstScreenBytes[MINIMAL_SCREEN]);
@@ -375,15 +259,16 @@ void startToFirstScreen(benchmark::State& state, const std::string& name) {
 double systemCallsPerKey(const std::string& program) {
     if (std::system("command -v strace >/dev/null") != 0) return -1;
     const std::string log = "strace.log";
-    Process process({"/usr/bin/strace", "-qq", "-o", log, program});
-    process.readUntilQuiet(3000, 300);
+    TerminalSession term;
+    start(term, {"/usr/bin/strace", "-qq", "-o", log, program});
+    readUntilQuiet(term, 3000, 300);
     const std::string digits = "123456";
     for (char digit : digits) {
-        process.type(std::string(1, digit));
-        process.readUntilQuiet();
+        term.send(std::string(1, digit));
+        readUntilQuiet(term);
     }
-    process.type("\x03");
-    process.end(0);
+    term.send("\x03");
+    end(term);
     std::ifstream in(log);
     std::vector<std::string> calls;
     for (std::string line; std::getline(in, line);) calls.push_back(line);
@@ -405,34 +290,33 @@ struct Session {
 
 Session workedExampleSession(const std::string& program) {
     Session session;
-    Process process({program});
-    Renderer renderer;
-    process.readUntilQuiet(3000, 300);
-    renderer.feed(process.received);
-    Snapshot before = renderer.snapshot();
+    TerminalSession term;
+    start(term, {program});
+    readUntilQuiet(term, 3000, 300);
+    Snapshot before = snapshot(term);
     Minimum fewest;
     session.minimum = fewest.firstScreen(before);
     for (const std::string& key : workedExample) {
-        const std::size_t sent = process.received.size();
-        process.type(key);
-        process.readUntilQuiet();
-        renderer.feed(process.received.substr(sent));
-        if (session.firstKeyBytes == 0) session.firstKeyBytes = process.received.size() - sent;
-        const Snapshot after = renderer.snapshot();
+        const std::size_t sent = term.received().size();
+        term.send(key);
+        readUntilQuiet(term);
+        if (session.firstKeyBytes == 0) session.firstKeyBytes = term.received().size() - sent;
+        const Snapshot after = snapshot(term);
         const std::size_t fewestBytes = fewest.next(before, after);
         session.minimum += fewestBytes;
         before = after;
     }
-    session.peakKilobytes = process.end(0).ru_maxrss;
-    session.bytes = process.received.size();
+    session.peakKilobytes = end(term).ru_maxrss;
+    session.bytes = term.received().size();
     return session;
 }
 
 long minimalPeakKilobytes() {
-    Process process({MINIMAL_SCREEN});
-    process.readUntilQuiet(2000, 200);
-    process.type("\r");
-    return process.end(0).ru_maxrss;
+    TerminalSession term;
+    start(term, {MINIMAL_SCREEN});
+    readUntilQuiet(term, 2000, 200);
+    term.send("\r");
+    return end(term).ru_maxrss;
 }
 
 void verdict(const char* what, double ratio, double limit, const char* unit = "x") {

@@ -18,13 +18,27 @@ void Screen::scrollUp() {
 
 void Screen::fill() { std::fill(cells.begin(), cells.end(), Cell{' ', textAttr}); }
 
+namespace {
+
+bool isCursorControl(unsigned char b) { return b == '\n' || b == '\r' || b == '\b' || b == '\a'; }
+
+}  // namespace
+
 Console& console() {
     static Console theConsole;
     return theConsole;
 }
 
 void bindConsole(ConsoleDevice& device, int columns, int rows, unsigned char attribute) {
-    console().screen = Screen(columns, rows, attribute);
+    Screen& screen = console().screen;
+    // A scripted run binds the console once a case: the cells are kept.
+    if (screen.columns == columns && screen.rows == rows) {
+        screen.textAttr = attribute;
+        screen.fill();
+        screen.cursorColumn = screen.cursorRow = 0;
+    } else {
+        screen = Screen(columns, rows, attribute);
+    }
     console().device = &device;
     console().keyboard = KeyboardLine{};
 }
@@ -52,7 +66,8 @@ void writeChars(std::string_view bytes) {
     int& column = screen.cursorColumn;
     int& row = screen.cursorRow;
     const int bottom = screen.rows - 1;
-    for (unsigned char b : bytes) {
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const unsigned char b = bytes[i];
         switch (b) {
         case '\n':
             if (row < bottom) ++row; else screen.scrollUp();
@@ -66,9 +81,18 @@ void writeChars(std::string_view bytes) {
         case '\a':
             console().device->bell();
             break;
-        default:
-            screen.at(column, row) = Cell{b, screen.textAttr};
-            if (++column == screen.columns) {
+        default: {
+            // The bytes up to the next control byte or the row's end go in
+            // one run: they only fill cells.
+            Cell* cell = &screen.at(column, row);
+            const unsigned char attribute = screen.textAttr;
+            std::size_t end = i;
+            while (end < bytes.size() && column + static_cast<int>(end - i) < screen.columns &&
+                   !isCursorControl(static_cast<unsigned char>(bytes[end])))
+                *cell++ = Cell{static_cast<unsigned char>(bytes[end++]), attribute};
+            column += static_cast<int>(end - i);
+            i = end - 1;
+            if (column == screen.columns) {
                 column = 0;
                 ++row;
             }
@@ -76,6 +100,7 @@ void writeChars(std::string_view bytes) {
                 screen.scrollUp();
                 row = bottom;
             }
+        }
         }
     }
 }

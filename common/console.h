@@ -44,6 +44,8 @@ struct Key {
     unsigned char scan = 0;
 };
 
+class ScriptedCase;
+
 // Where the screen is shown and the keys come from.
 class ConsoleDevice {
 public:
@@ -54,6 +56,8 @@ public:
     // Shows the screen, gives the terminal back as it was and ends the
     // process with the exit code.
     [[noreturn]] virtual void end(const Screen& screen, int exitCode) = 0;
+    // The case of a scripted run this device computes, if it is one.
+    virtual ScriptedCase* scriptedCase() { return nullptr; }
 };
 
 // The keyboard line of the entry operations: the typed bytes followed by

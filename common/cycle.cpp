@@ -6,6 +6,7 @@
 #include "cp850.h"
 #include "entry.h"
 #include "screen_rows.h"
+#include "scripted_case.h"
 
 namespace {
 
@@ -32,15 +33,23 @@ void saveDialog(const CalcCycle& cycle) {
     name = (name + ".dat").substr(0, 12);
 
     ReportFile file(name);
-    reportLine(file, " ");
-    reportLine(file, "  " + std::string(bannerLine()));
-    cycle.saveReport(file);
+    writeReport(cycle, file);
     file.close();
 }
 
 }  // namespace
 
+void writeReport(const CalcCycle& cycle, ReportFile& file) {
+    reportLine(file, " ");
+    reportLine(file, "  " + std::string(bannerLine()));
+    cycle.saveReport(file);
+}
+
 void CalcCycle::run() const {
+    if (ScriptedCase* scripted = console().device->scriptedCase()) {
+        scripted->compute(*this);
+        return;
+    }
     Real48 answer;  // one variable for both menus
     if (introduction) introduction();
     for (;;) {

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "checks.h"
 #include "report.h"
 
 struct CalcCycle {
@@ -24,7 +25,15 @@ struct CalcCycle {
     std::string_view exampleName{};
     // The program's own report lines, from line 3 on.
     std::function<void(ReportFile&)> saveReport{};
+    // For scripted runs: the stored results by symbol, and the checks.
+    std::vector<NamedResult> results{};
+    std::vector<Check> checks{};
 
-    // Runs passes until the repeat menu gets any answer but 1.
+    // Runs passes until the repeat menu gets any answer but 1; in a
+    // scripted run, one pass for its case.
     void run() const;
 };
+
+// The report as the save dialog writes it: the common head, then the
+// program's lines.
+void writeReport(const CalcCycle& cycle, ReportFile& file);

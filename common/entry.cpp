@@ -4,6 +4,7 @@
 
 #include "console.h"
 #include "failure.h"
+#include "scripted_case.h"
 
 namespace {
 
@@ -197,10 +198,13 @@ void readNumber(Real48& v) {
         skipRestOfLine();
         if (auto comma = s.find(','); comma != std::string::npos) s[comma] = '.';
         ParsedNumber parsed = parseNumber(s);
+        ScriptedCase* scripted = console().device->scriptedCase();
         if (parsed.code == 0) {
             v = parsed.value;
+            if (scripted) scripted->entered(v);
             return;
         }
+        if (scripted) scripted->refused();
         writeText("Fehlerhafte Eingabe! Bitte verbessern: ");
     }
 }
@@ -209,6 +213,7 @@ void readChoice(Real48& v) {
     long double value = scanNumber();
     skipRestOfLine();
     v = value;
+    if (ScriptedCase* scripted = console().device->scriptedCase()) scripted->entered(v);
 }
 
 void readFileName(std::string& name) {

@@ -6,8 +6,10 @@
 
 #include "console.h"
 #include "platform.h"
+#include "scripted_case.h"
 
 [[noreturn]] void runErrorAt(std::int32_t number, const void* location) {
+    if (ScriptedCase* scripted = console().device->scriptedCase()) scripted->failed(number);
     auto offset = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(location) -
                                              reinterpret_cast<std::uintptr_t>(programImageStart()));
     char line[48];

@@ -5,6 +5,8 @@
 
 #include <string_view>
 
+#include "charset.h"
+
 // Start-up of a program on the console: the faults handled, the console
 // bound to it; then the routine; then the normal end with exit code 0.
 int runOnTerminal(void (*routine)());
@@ -13,6 +15,17 @@ int runOnTerminal(void (*routine)());
 // end the program with their run error instead of showing an infinity, and
 // handles the faults, the interrupt keys and the end signals.
 void installFaultHandlers();
+
+// For a scripted run, which draws nothing and awaits no key: the faults
+// become run errors as in the dialog, every other signal keeps what it does
+// by default. After a run error unwound a case out of a fault,
+// `rearmFaultTraps` sets the traps and the signal mask as they were.
+void installFaultTraps();
+void rearmFaultTraps();
+
+// The charset of the user's locale, in which text for standard output is
+// written.
+TerminalCharset localeCharset();
 
 // Hands the console to the program of that name that lies beside this
 // one's binary (in the build folder, or in the bin/ of the install prefix),

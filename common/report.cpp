@@ -1,5 +1,17 @@
 #include "report.h"
 
+void ReportFile::write(std::string_view bytes) {
+    if (memory_) {
+        memory_->append(bytes);
+        return;
+    }
+    writeToFile(bytes);
+}
+
+void ReportFile::close() {
+    if (!memory_) closeFile();
+}
+
 void reportLine(ReportFile& file, std::string_view text) {
     writeText(file, text);
     newLine(file);

@@ -1,8 +1,10 @@
 // The report file that the save dialog opens, and the writes that fill it
 // line by line. The file itself is the platform's (linux/report_file.cpp):
 // written unbuffered, one write per text, closed before the cycle goes on.
+// A scripted run writes the same lines into memory.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "numbers.h"
@@ -13,6 +15,8 @@ public:
     // others from writing it while it is open. A name the file system
     // refuses ends the program with the I/O error report.
     explicit ReportFile(std::string_view name);
+    // A report kept in memory, as a scripted run writes it: no file at all.
+    static ReportFile inMemory(std::string& bytes) { return ReportFile(&bytes); }
     ReportFile(const ReportFile&) = delete;
     ReportFile& operator=(const ReportFile&) = delete;
     ~ReportFile();
@@ -23,7 +27,14 @@ public:
     void close();
 
 private:
+    explicit ReportFile(std::string* memory) : memory_(memory) {}
+
+    // The platform's part: the file on disk.
+    void writeToFile(std::string_view bytes);
+    void closeFile();
+
     long long handle_ = -1;  // the platform's handle of the open file; -1 once closed
+    std::string* memory_ = nullptr;
 };
 
 // The console's writes, with the report file as their target.

@@ -27,12 +27,12 @@ ReportFile::ReportFile(std::string_view name) {
 
 ReportFile::~ReportFile() = default;
 
-void ReportFile::write(std::string_view bytes) {
+void ReportFile::writeToFile(std::string_view bytes) {
     if (handle_ < 0 || memoryFiles()[handle_].closed) std::abort();  // a write after close
     memoryFiles()[handle_].bytes += bytes;
 }
 
-void ReportFile::close() {
+void ReportFile::closeFile() {
     if (handle_ < 0 || memoryFiles()[handle_].closed) std::abort();  // closed twice
     memoryFiles()[handle_].closed = true;
     handle_ = -1;

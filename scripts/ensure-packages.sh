@@ -17,4 +17,4 @@ ensure_packages() {
 }
 
 build_packages=(g++ cmake make)
-test_packages=(libgtest-dev libvterm-dev man-db groff-base clang libclang-rt-dev locales dpkg-dev)
+test_packages=(libgtest-dev libvterm-dev man-db groff-base clang libclang-rt-dev locales dpkg-dev lintian)

@@ -37,7 +37,7 @@ ReportFile::~ReportFile() {
 
 // A write that a signal cut short goes on with the rest; one that stores
 // less for any other reason (a full disk, the file size limit) is the end.
-void ReportFile::write(std::string_view bytes) {
+void ReportFile::writeToFile(std::string_view bytes) {
     const int fd = static_cast<int>(handle_);
     while (!bytes.empty()) {
         ssize_t written = letEndingSignalsThrough([&] { return ::write(fd, bytes.data(), bytes.size()); });
@@ -47,7 +47,7 @@ void ReportFile::write(std::string_view bytes) {
     }
 }
 
-void ReportFile::close() {
+void ReportFile::closeFile() {
     const int fd = static_cast<int>(handle_);
     handle_ = -1;
     if (::close(fd) != 0) ioCheck(errno);

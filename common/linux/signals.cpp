@@ -171,7 +171,7 @@ void setInterruptKeys(void (*disposition)(int)) {
 
 }  // namespace
 
-void installFaultHandlers() {
+void installFaultTraps() {
     char here;
     stackTop = &here;
 
@@ -182,14 +182,32 @@ void installFaultHandlers() {
     stack.ss_size = sizeof alternateStack;
     sigaltstack(&stack, nullptr);
 
+    for (const SignalRule& rule : signalRules)
+        if (rule.handler == onFault) install(rule);
+    rearmFaultTraps();
+}
+
+// Leaving a handler by an exception skips the return through the kernel,
+// which would have put back the mask and the floating-point state of the
+// faulting code.
+void rearmFaultTraps() {
+    sigset_t faults;
+    sigemptyset(&faults);
+    for (const SignalRule& rule : signalRules)
+        if (rule.handler == onFault) sigaddset(&faults, rule.signal);
+    sigprocmask(SIG_UNBLOCK, &faults, nullptr);
+    feclearexcept(FE_ALL_EXCEPT);
+    feenableexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
+}
+
+void installFaultHandlers() {
+    installFaultTraps();
     sigemptyset(&heldBack);
     for (int signal : {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGWINCH}) sigaddset(&heldBack, signal);
     sigprocmask(SIG_BLOCK, &heldBack, &waitMask);
     for (int signal : {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGWINCH}) sigdelset(&waitMask, signal);
-    for (const SignalRule& rule : signalRules) install(rule);
-
-    feclearexcept(FE_ALL_EXCEPT);
-    feenableexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
+    for (const SignalRule& rule : signalRules)
+        if (rule.handler != onFault) install(rule);
 }
 
 const sigset_t& keyWaitSignalMask() { return waitMask; }

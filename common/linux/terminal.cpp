@@ -58,16 +58,16 @@ void enterRawMode(int fd) {
     tcsetattr(fd, TCSANOW, &raw);
 }
 
-// The charset of the user's LC_CTYPE locale; the program's own locale stays "C".
-TerminalCharset charsetOfLocale() {
+}  // namespace
+
+// Of the user's LC_CTYPE locale.
+TerminalCharset localeCharset() {
     // Only for the question: the programs themselves keep running in the C locale.
     if (!setlocale(LC_CTYPE, "")) return TerminalCharset::utf8;
     const TerminalCharset charset = charsetOfCodeset(nl_langinfo(CODESET));
     setlocale(LC_CTYPE, "C");
     return charset;
 }
-
-}  // namespace
 
 void leaveTerminal() {
     if (modesFd < 0) return;
@@ -89,7 +89,7 @@ Terminal::Terminal() {
     if (tty >= 0) input_ = output_ = tty;
     if (isatty(input_)) enterRawMode(input_);
     readSize(columns_, rows_);
-    view_ = {columns_, rows_, charsetOfLocale()};
+    view_ = {columns_, rows_, localeCharset()};
 }
 
 // moveTo reaches no column or row beyond 255, so a larger window (or an

@@ -42,6 +42,15 @@ bool compute(CentralColumn& c) {
 
 }  // namespace
 
+const ProgramCard colum1Card{
+    .name = "Colum1",
+    .purpose = "prüft eine am Fuß eingespannte Stütze aus Nadelholz mit rechteckigem Querschnitt unter mittiger Last auf Knicken und Auflagerpressung.",
+    .inputs = {{"H", "[m]", "Höhe der Stütze (Knicklänge 2·H)"},
+               {"h", "[cm]", "breite Seite des Querschnitts"},
+               {"b", "[cm]", "schmale Seite des Querschnitts (Knickachse)"},
+               {"F", "[kN]", "Kraft"}},
+};
+
 void colum1() {
     CentralColumn c;
     CalcCycle{
@@ -54,5 +63,7 @@ void colum1() {
         .saveTitle = {title},
         .exampleName = "Colum1",
         .saveReport = [&](ReportFile& f) { reportCentralColumn(f, title, c); },
+        .results = centralColumnResults(c),
+        .checks = centralColumnChecks(c),
     }.run();
 }

@@ -1,4 +1,4 @@
+#include "command_line.h"
 #include "colum1.h"
-#include "platform.h"
 
-int main() { return runOnTerminal(colum1); }
+int main(int argc, char** argv) { return runCommandLine(colum1Card, colum1, argc, argv); }

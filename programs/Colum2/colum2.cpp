@@ -42,6 +42,15 @@ bool compute(CentralColumn& c) {
 
 }  // namespace
 
+const ProgramCard colum2Card{
+    .name = "Colum2",
+    .purpose = "prüft eine Pendelstütze aus Nadelholz mit rechteckigem Querschnitt unter mittiger Last auf Knicken und Auflagerpressung.",
+    .inputs = {{"H", "[m]", "Höhe der Stütze = Knicklänge"},
+               {"h", "[cm]", "breite Seite des Querschnitts"},
+               {"b", "[cm]", "schmale Seite des Querschnitts (Knickachse)"},
+               {"F", "[kN]", "Kraft"}},
+};
+
 void colum2() {
     CentralColumn c;
     CalcCycle{
@@ -54,5 +63,7 @@ void colum2() {
         .saveTitle = {title},
         .exampleName = "Colum2",
         .saveReport = [&](ReportFile& f) { reportCentralColumn(f, title, c); },
+        .results = centralColumnResults(c),
+        .checks = centralColumnChecks(c),
     }.run();
 }

@@ -1,4 +1,4 @@
+#include "command_line.h"
 #include "colum2.h"
-#include "platform.h"
 
-int main() { return runOnTerminal(colum2); }
+int main(int argc, char** argv) { return runCommandLine(colum2Card, colum2, argc, argv); }

@@ -32,6 +32,17 @@ void reportColumnInput(ReportFile& f, std::string_view title, long double H, lon
     reportValue(f, "  Dicke der Stütze  : "_cp850, b, 5, 2, " cm");
 }
 
+std::vector<NamedResult> centralColumnResults(const CentralColumn& c) {
+    return {{"Fges", &c.Fges}, {"Aerf", &c.Aerf}, {"A", &c.A},           {"i", &c.i},         {"lambda", &c.lambda},
+            {"lambdaR", &c.lambdaR}, {"omega", &c.omega}, {"sigmaD", &c.sigmaD}, {"sigmaA", &c.sigmaA}};
+}
+
+std::vector<Check> centralColumnChecks(const CentralColumn& c) {
+    return {{"vorh. A > erf. A (geschätzt)", &c.A, c.Aerf, CheckRule::atLeast},
+            {"Knicknachweis SigmaD", &c.sigmaD, 850, CheckRule::atMost},
+            {"Auflagerpressung", &c.sigmaA, 250, CheckRule::atMost}};
+}
+
 void showCentralColumn(const CentralColumn& c, std::string_view loadUnit, int lambdaWidth) {
     showValue(16, "F gesamt                = ", c.Fges, 7, 2, loadUnit);
     showValue(17, "vorh. A                 = ", c.A, 7, 2, " cm² > erf. A (geschätzt): "_cp850);

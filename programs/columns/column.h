@@ -6,6 +6,9 @@
 
 #include <string_view>
 
+#include <vector>
+
+#include "checks.h"
 #include "numbers.h"
 #include "report.h"
 
@@ -27,6 +30,10 @@ struct CentralColumn {
     Real48 H, h, b, F;  // m, cm, cm, kN
     Real48 Fges, Aerf, A, i, lambda, lambdaR, sigmaA, omega, sigmaD;
 };
+
+// Their results by symbol and their three checks, for scripted runs.
+std::vector<NamedResult> centralColumnResults(const CentralColumn& c);
+std::vector<Check> centralColumnChecks(const CentralColumn& c);
 
 // Result rows 16 to 20.
 void showCentralColumn(const CentralColumn& c, std::string_view loadUnit, int lambdaWidth);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "session_support.h"
+#include "session_checks.h"
 #include "terminal_session.h"
 
 namespace {

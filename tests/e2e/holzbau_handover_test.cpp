@@ -13,7 +13,7 @@
 #include <string>
 #include <thread>
 
-#include "session_support.h"
+#include "session_checks.h"
 #include "terminal_session.h"
 
 namespace {
@@ -80,12 +80,12 @@ TEST(HolzbauHandOver, KeysPastedAheadReachTheProgramAndComeBackToTheMenu) {
     TempDirectory dir;
     TerminalSession term;
     ASSERT_NO_FATAL_FAILURE(startMenu(term, dir));
-    term.paste("13\r20\r10\r6\r");
+    term.send("13\r20\r10\r6\r");
     ASSERT_TRUE(waitsBehind(term, 19, "   iy =   5.780 cm")) << term.screenDump();
     term.type("\r");
     ASSERT_TRUE(waitsBehind(term, 22, saveMenu));
     // Rectsec's last two answers and the menu's answer behind them.
-    term.paste("2\r2\r0\r");
+    term.send("2\r2\r0\r");
     EXPECT_EQ(term.waitForExit(), 0) << term.screenDump();
     EXPECT_TRUE(terminalRestored(term));
 }
@@ -133,11 +133,8 @@ TEST(HolzbauHandOver, AProgramKilledBySignalIsNamedAndEnterBringsTheMenuBack) {
 // The shell stays a while after the menu, or its own end would hang up.
 TEST(HolzbauHandOver, AProgramEndsWithItsMenuKilledOutright) {
     TempDirectory dir;
-    const std::string shell = dir.path() + "/holzbau.sh";
-    std::ofstream(shell) << "#!/bin/sh\n'" << programPath("Holzbau") << "'\necho \"exit $?\"\nsleep 5\n";
-    std::filesystem::permissions(shell, std::filesystem::perms::owner_exec, std::filesystem::perm_options::add);
     TerminalSession term;
-    term.start(shell, dir.path());
+    term.start({"/bin/sh", "-c", "'" + programPath("Holzbau") + "'; echo \"exit $?\"; sleep 5"}, dir.path());
     ASSERT_TRUE(waitsBehind(term, 24, choicePrompt));
     const pid_t menu = childOf(term.pid());
     term.type("13\r");

@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "session_support.h"
+#include "session_checks.h"
 #include "terminal_session.h"
 
 namespace {

@@ -1,0 +1,215 @@
+#include "case_writers.h"
+
+#include <charconv>
+#include <cstdio>
+
+#include "cp850.h"
+
+namespace {
+
+// The shortest decimal that reads back as the same double.
+std::string numberText(double x) {
+    char text[32];
+    return std::string(text, std::to_chars(text, text + sizeof text, x).ptr);
+}
+
+std::string commaNumberText(double x) {
+    std::string text = numberText(x);
+    if (auto point = text.find('.'); point != std::string::npos) text[point] = ',';
+    return text;
+}
+
+std::string runErrorText(std::int32_t number) {
+    std::string text = "RunError #";
+    return text += std::to_string(number);
+}
+
+// ---- Reports ----------------------------------------------------------
+
+class ReportWriter final : public CaseWriter {
+public:
+    ReportWriter(bool cp850, TerminalCharset charset, std::string& out)
+        : cp850_(cp850), charset_(charset), out_(out) {}
+
+    void write(int, const CaseOutcome& outcome) override {
+        if (outcome.results) {
+            put(outcome.results->report);
+        } else if (outcome.runError != 0) {
+            put(runErrorText(outcome.runError));
+            put("\r\n");
+        } else {
+            put(outcome.rejection);
+            put("\r\n");
+        }
+        out_ += '\f';
+    }
+
+private:
+    // Code page 850 with CR LF as in the file, or the terminal's charset
+    // with LF.
+    void put(std::string_view bytes) {
+        if (cp850_) {
+            out_ += bytes;
+            return;
+        }
+        for (std::size_t i = 0; i < bytes.size(); ++i) {
+            const unsigned char b = bytes[i];
+            if (b == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') continue;
+            appendInCharset(out_, b < 0x80 ? char32_t{b} : cp850::glyphOf(b), charset_);
+        }
+    }
+
+    bool cp850_;
+    TerminalCharset charset_;
+    std::string& out_;
+};
+
+// ---- JSON Lines -------------------------------------------------------
+
+void appendJsonString(std::string& out, std::string_view utf8) {
+    out += '"';
+    for (char c : utf8) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned char>(c));
+            out += escape;
+        } else {
+            out += c;
+        }
+    }
+    out += '"';
+}
+
+class JsonWriter final : public CaseWriter {
+public:
+    JsonWriter(const ProgramCard& card, std::string& out) : card_(card), out_(out) {}
+
+    void write(int line, const CaseOutcome& outcome) override {
+        out_ += "{\"zeile\":";
+        out_ += std::to_string(line);
+        out_ += ",\"eingaben\":{";
+        for (std::size_t i = 0; i < card_.inputs.size(); ++i) {
+            if (i > 0) out_ += ',';
+            appendJsonString(out_, card_.inputs[i].symbol);
+            out_ += ':';
+            out_ += i < outcome.entered.size() ? numberText(outcome.entered[i]) : "null";
+        }
+        out_ += '}';
+        if (outcome.results) {
+            writeResults(*outcome.results);
+        } else if (outcome.runError != 0) {
+            out_ += ",\"laufzeitfehler\":";
+            out_ += std::to_string(outcome.runError);
+        } else {
+            out_ += ",\"abgelehnt\":";
+            appendJsonString(out_, cp850::toUtf8(outcome.rejection));
+        }
+        out_ += "}\n";
+    }
+
+private:
+    void writeResults(const CaseResults& results) {
+        out_ += ",\"ergebnisse\":{";
+        for (std::size_t i = 0; i < results.values.size(); ++i) {
+            if (i > 0) out_ += ',';
+            appendJsonString(out_, results.values[i].first);
+            out_ += ':';
+            out_ += numberText(results.values[i].second);
+        }
+        out_ += "},\"nachweise\":[";
+        for (std::size_t i = 0; i < results.checks.size(); ++i) {
+            const CheckOutcome& check = results.checks[i];
+            if (i > 0) out_ += ',';
+            out_ += "{\"name\":";
+            appendJsonString(out_, check.name);
+            out_ += ",\"wert\":";
+            out_ += numberText(check.value);
+            out_ += ",\"grenze\":";
+            out_ += numberText(check.limit);
+            out_ += ",\"eta\":";
+            out_ += check.utilisation ? numberText(*check.utilisation) : "null";
+            out_ += ",\"erfuellt\":";
+            out_ += check.met ? "true" : "false";
+            out_ += '}';
+        }
+        out_ += ']';
+    }
+
+    const ProgramCard& card_;
+    std::string& out_;
+};
+
+// ---- CSV --------------------------------------------------------------
+
+// A field with the separator or a quote in it goes in quotes.
+std::string csvField(std::string_view utf8) {
+    if (utf8.find_first_of(";\"") == std::string_view::npos) return std::string(utf8);
+    std::string quoted = "\"";
+    for (char c : utf8) {
+        if (c == '"') quoted += '"';
+        quoted += c;
+    }
+    quoted += '"';
+    return quoted;
+}
+
+class CsvWriter final : public CaseWriter {
+public:
+    CsvWriter(const ProgramCard& card, std::string& out) : card_(card), out_(out) {}
+
+    void start(const CaseLayout& layout) override {
+        layout_ = layout;
+        out_ += "zeile";
+        for (const InputField& input : card_.inputs) field(csvField(input.symbol));
+        for (std::string_view symbol : layout.results) field(csvField(symbol));
+        for (std::string_view check : layout.checks) {
+            field(csvField(std::string(check).append(" eta")));
+            field(csvField(std::string(check).append(" erfüllt")));
+        }
+        out_ += ";fehler\n";
+    }
+
+    void write(int line, const CaseOutcome& outcome) override {
+        out_ += std::to_string(line);
+        for (std::size_t i = 0; i < card_.inputs.size(); ++i)
+            field(i < outcome.entered.size() ? commaNumberText(outcome.entered[i]) : std::string());
+        if (outcome.results) {
+            for (const auto& value : outcome.results->values) field(commaNumberText(value.second));
+            for (const CheckOutcome& check : outcome.results->checks) {
+                field(check.utilisation ? commaNumberText(*check.utilisation) : std::string());
+                field(check.met ? "ja" : "nein");
+            }
+            out_ += ";\n";
+            return;
+        }
+        out_ += std::string(layout_.results.size() + 2 * layout_.checks.size(), ';');
+        out_ += ';';
+        out_ += outcome.runError != 0 ? runErrorText(outcome.runError) : csvField(cp850::toUtf8(outcome.rejection));
+        out_ += '\n';
+    }
+
+private:
+    void field(std::string_view text) {
+        out_ += ';';
+        out_ += text;
+    }
+
+    const ProgramCard& card_;
+    std::string& out_;
+    CaseLayout layout_;
+};
+
+}  // namespace
+
+std::unique_ptr<CaseWriter> makeCaseWriter(BatchFormat format, const ProgramCard& card, bool cp850,
+                                           TerminalCharset charset, std::string& out) {
+    switch (format) {
+    case BatchFormat::json: return std::make_unique<JsonWriter>(card, out);
+    case BatchFormat::csv: return std::make_unique<CsvWriter>(card, out);
+    case BatchFormat::report: break;
+    }
+    return std::make_unique<ReportWriter>(cp850, charset, out);
+}

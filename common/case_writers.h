@@ -1,0 +1,26 @@
+// The formats a scripted run writes its cases in: the reports as the save
+// dialog writes them, JSON Lines, or CSV as German spreadsheets open it.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "charset.h"
+#include "program_card.h"
+#include "scripted_case.h"
+
+enum class BatchFormat { report, json, csv };
+
+class CaseWriter {
+public:
+    virtual ~CaseWriter() = default;
+    // Before the first case: what every case has (a CSV's header line).
+    virtual void start(const CaseLayout&) {}
+    // One case: its line number in the input and how it ended.
+    virtual void write(int line, const CaseOutcome& outcome) = 0;
+};
+
+// Writes into `out`. Reports go in code page 850 with CR LF when `cp850`,
+// else in `charset` with LF.
+std::unique_ptr<CaseWriter> makeCaseWriter(BatchFormat format, const ProgramCard& card, bool cp850,
+                                           TerminalCharset charset, std::string& out);

@@ -1,0 +1,45 @@
+// What a program's results mean to a script: each stored result by its
+// symbol, and each check, a result row that sets a value beside its limit
+// with a question mark. The dialog leaves the judgement to the user and
+// uses none of this; a scripted run reports it (JSON, CSV, exit code).
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "numbers.h"
+
+struct NamedResult {
+    std::string_view symbol;
+    const Real48* value;
+};
+
+// A limit is a fixed number (850 N/cm²) or a result of the same pass (erf. A).
+class Limit {
+public:
+    Limit(long double fixed) : fixed_(fixed) {}
+    Limit(const Real48& stored) : stored_(&stored) {}
+    long double value() const { return stored_ ? static_cast<long double>(*stored_) : fixed_; }
+
+private:
+    long double fixed_ = 0;
+    const Real48* stored_ = nullptr;
+};
+
+enum class CheckRule {
+    atMost,       // a demand against its capacity: met while value ≤ limit, η = value / limit
+    atLeast,      // a provision against its requirement: met while value ≥ limit, η = limit / value
+    notPositive,  // a net force that must not lift: met while value ≤ 0, no η
+};
+
+struct Check {
+    std::string_view name;  // as the row names it, in UTF-8
+    const Real48* value;
+    Limit limit;
+    CheckRule rule;
+
+    bool met() const;
+    // The utilisation: 1 at the edge, above 1 not met; none where the rule
+    // has no ratio or the ratio has no finite value.
+    std::optional<double> utilisation() const;
+};

@@ -1,0 +1,20 @@
+// What a program tells about itself on the command line: its name, what it
+// checks, and its inputs in the order the dialog asks for them, by the
+// symbols its manual page uses. Texts in UTF-8: they go to standard output,
+// not onto the screen.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+struct InputField {
+    std::string_view symbol;
+    std::string_view unit;
+    std::string_view meaning;
+};
+
+struct ProgramCard {
+    std::string_view name;
+    std::string_view purpose;        // one German sentence
+    std::vector<InputField> inputs;  // none for the menu, which has no scripted run
+};

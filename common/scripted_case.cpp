@@ -1,0 +1,65 @@
+#include "scripted_case.h"
+
+#include "cycle.h"
+#include "platform.h"
+
+namespace {
+
+// How the routine is left when its case is over: it waits for a key no one
+// types (after a rejection, or a pass that wants more values than the case
+// has), or it ends through `endProgram` (a run error, or the end after a
+// rejected angle).
+struct NoMoreKeys {};
+struct ProgramEnded {};
+// A value the dialog would not take: the case stops before it computes.
+struct ValueRefused {};
+
+double stored(const Real48& value) { return static_cast<double>(static_cast<long double>(value)); }
+
+}  // namespace
+
+ScriptedCase::ScriptedCase(const std::vector<std::string>& values, bool withReport) : withReport_(withReport) {
+    for (const std::string& value : values) typed_ += value + '\r';
+}
+
+CaseOutcome ScriptedCase::run(void (*routine)()) {
+    bindConsole(*this, 80, 25);
+    try {
+        routine();
+    } catch (const NoMoreKeys&) {
+    } catch (const ProgramEnded&) {
+    } catch (const ValueRefused&) {
+        outcome_.refused = true;
+    }
+    // A fault left its handler by the exception, not by returning to the
+    // faulting code: the traps are set anew for the next case.
+    if (outcome_.runError != 0) rearmFaultTraps();
+    return std::move(outcome_);
+}
+
+Key ScriptedCase::waitForKey(const Screen&) {
+    if (next_ == typed_.size()) throw NoMoreKeys{};
+    return Key{static_cast<unsigned char>(typed_[next_++]), 0};
+}
+
+void ScriptedCase::end(const Screen&, int) { throw ProgramEnded{}; }
+
+void ScriptedCase::entered(const Real48& value) { outcome_.entered.push_back(stored(value)); }
+
+void ScriptedCase::refused() { throw ValueRefused{}; }
+
+void ScriptedCase::compute(const CalcCycle& cycle) {
+    for (const NamedResult& result : cycle.results) outcome_.layout.results.push_back(result.symbol);
+    for (const Check& check : cycle.checks) outcome_.layout.checks.push_back(check.name);
+    if (!cycle.pass()) return;
+    CaseResults results;
+    for (const NamedResult& result : cycle.results) results.values.emplace_back(result.symbol, stored(*result.value));
+    for (const Check& check : cycle.checks)
+        results.checks.push_back(
+            {check.name, stored(*check.value), static_cast<double>(check.limit.value()), check.met(), check.utilisation()});
+    if (withReport_) {
+        ReportFile report = ReportFile::inMemory(results.report);
+        writeReport(cycle, report);
+    }
+    outcome_.results = std::move(results);
+}

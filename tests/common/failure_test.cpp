@@ -1,0 +1,180 @@
+// Run-time failures: the run error line and exit code of every fault, and
+// where the line lands on the screen. Everything that ends the process runs
+// in a death test's child.
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "entry.h"
+#include "failure.h"
+#include "platform.h"
+#include "memory_console.h"
+#include "numbers.h"
+
+extern "C" char __executable_start[];
+
+namespace {
+
+// Results go here so the compiler must compute them.
+volatile long double extendedSink;
+volatile double doubleSink;
+volatile int intSink;
+volatile bool keepRecursing = true;
+
+std::string runErrorLine(int number) {
+    return "RunError #" + std::to_string(number) + " at [0-9A-F]{8}\n";
+}
+
+// Each frame stays in use after the call, so the recursion cannot become a loop.
+int recurse(int depth) {
+    volatile char frame[512];
+    frame[0] = static_cast<char>(depth);
+    if (!keepRecursing) return 0;
+    return recurse(depth + 1) + frame[0];
+}
+
+struct Fault {
+    const char* what;
+    void (*trigger)();
+    int number;
+};
+
+const Fault faults[] = {
+    {"extended division by zero", [] { volatile long double a = 1, b = 0; extendedSink = a / b; }, 200},
+    {"extended 0/0", [] { volatile long double a = 0, b = 0; extendedSink = a / b; }, 207},
+    {"extended overflow", [] { volatile long double a = LDBL_MAX; extendedSink = a * 2; }, 205},
+    {"Real48 beyond the double range", [] { volatile long double a = 1e400L; extendedSink = Real48(a); }, 205},
+    {"Real48 beyond the negative double range",
+     [] { volatile long double a = -1e400L; extendedSink = Real48(a); }, 205},
+    {"double division by zero", [] { volatile double a = 1, b = 0; doubleSink = a / b; }, 200},
+    {"double 0/0", [] { volatile double a = 0, b = 0; doubleSink = a / b; }, 207},
+    {"double overflow", [] { volatile double a = DBL_MAX; doubleSink = a * 2; }, 205},
+    {"integer division by zero", [] { volatile int a = 1, b = 0; intSink = a / b; }, 200},
+    {"write through a null pointer", [] { volatile int* volatile p = nullptr; *p = 1; }, 216},
+    {"endless recursion", [] { intSink = recurse(0); }, 202},
+    {"breakpoint trap", [] { asm volatile("int3"); }, 305},
+    {"square root of -1", [] { volatile long double a = -1; extendedSink = squareRoot(a); }, 215},
+    {"square root of -inf",
+     [] {
+         volatile long double a = -std::numeric_limits<long double>::infinity();
+         extendedSink = squareRoot(a);
+     },
+     215},
+    {"square root of NaN",
+     [] {
+         volatile long double a = std::numeric_limits<long double>::quiet_NaN();
+         extendedSink = squareRoot(a);
+     },
+     215},
+};
+
+TEST(FaultDeathTest, EachFaultEndsWithItsRunErrorAndExitCode4) {
+    for (const Fault& fault : faults) {
+        EXPECT_EXIT(
+            {
+                MemoryConsole device;
+                installFaultHandlers();
+                fault.trigger();
+            },
+            testing::ExitedWithCode(4), "^" + runErrorLine(fault.number))
+            << fault.what;
+    }
+}
+
+// With the traps on, nothing that only rounds, underflows or lies at the
+// edge of the integer range may fault. Exit code 1 shows the case that gave
+// a wrong result.
+void truncateAndRoundWithTrapsOn() {
+    MemoryConsole device;
+    installFaultHandlers();
+    constexpr long double inf = std::numeric_limits<long double>::infinity();
+    struct Truncated {
+        long double x;
+        std::int32_t expected;
+    };
+    for (Truncated c : {Truncated{inf, INT32_MIN}, Truncated{-inf, INT32_MIN},
+                        Truncated{std::numeric_limits<long double>::quiet_NaN(), INT32_MIN},
+                        Truncated{1e300L, INT32_MIN}, Truncated{-1e300L, INT32_MIN}, Truncated{LDBL_MAX, INT32_MIN},
+                        Truncated{2147483648.0L, INT32_MIN}, Truncated{-2147483649.0L, INT32_MIN},
+                        Truncated{2147483647.75L, INT32_MAX}, Truncated{-2147483648.75L, INT32_MIN},
+                        Truncated{-7.9L, -7}}) {
+        volatile long double x = c.x;
+        if (truncToInt(x) != c.expected) {
+            writeText("truncToInt(" + formatNumber(c.x, 0, -1) + ") = " + std::to_string(truncToInt(x)));
+            endProgram(1);
+        }
+    }
+    volatile long double tiny = 1e-400L;
+    volatile long double third = 1.0L / 3;
+    volatile long double largestDouble = DBL_MAX;
+    if (static_cast<long double>(Real48(tiny)) != 0) endProgram(2);
+    extendedSink = Real48(third);
+    extendedSink = Real48(largestDouble);
+    extendedSink = tiny * tiny;
+    writeText("fertig");
+    endProgram(0);
+}
+
+TEST(FaultDeathTest, TruncToIntAndRoundingNeverFaultWithTrapsOn) {
+    EXPECT_EXIT(truncateAndRoundWithTrapsOn(), testing::ExitedWithCode(0), "^fertig\n");
+    EXPECT_EQ(squareRoot(4), 2);
+    EXPECT_EQ(squareRoot(0), 0);
+}
+
+TEST(RunErrorDeathTest, NamesTheLocationAsAnOffsetIntoTheProgramImage) {
+    EXPECT_EXIT(
+        {
+            MemoryConsole device;
+            runErrorAt(77, __executable_start + 0x1234ABC);
+        },
+        testing::ExitedWithCode(4), "^RunError #77 at 01234ABC\n");
+}
+
+// The line starts at the cursor; its CR LF moves on to the next row, so on
+// the bottom row the screen scrolls up.
+TEST(RunErrorDeathTest, WritesTheLineAtTheCursor) {
+    struct Placement {
+        int row;
+        const char* dump;
+    };
+    for (Placement c : {Placement{5, "^\n\n\nKopf\n {9}RunError #123 at [0-9A-F]{8}\n\n"},
+                        Placement{25, "\nKopf\n {9}RunError #123 at [0-9A-F]{8}\n\n$"}}) {
+        EXPECT_EXIT(
+            {
+                MemoryConsole device;
+                moveTo(1, c.row - 1);
+                writeText("Kopf");
+                moveTo(10, c.row);
+                runError(123);
+            },
+            testing::ExitedWithCode(4), c.dump)
+            << "row " << c.row;
+    }
+}
+
+TEST(IOCheckDeathTest, AFailedOperationGivesTheStatusLineThenTheRunError) {
+    EXPECT_EXIT(
+        {
+            MemoryConsole device;
+            writeText("Datei: x");
+            newLine();
+            ioCheck(13);
+        },
+        testing::ExitedWithCode(4), "^Datei: x\nI/O error: status = 13  API code = 13\n" + runErrorLine(13));
+}
+
+TEST(IOCheckDeathTest, StatusZeroGoesOnAndTheNormalEndIsExitCode0) {
+    EXPECT_EXIT(
+        {
+            MemoryConsole device;
+            ioCheck(0);
+            writeText("weiter");
+            endProgram(0);
+        },
+        testing::ExitedWithCode(0), "^weiter\n\n");
+}
+
+}  // namespace

@@ -1,0 +1,283 @@
+// The floor joists: Joist1 under a uniform load, Joist2 under a point load.
+#include <gtest/gtest.h>
+
+#include "joist1.h"
+#include "joist2.h"
+#include "memory_program_session.h"
+#include "program_checks.h"
+
+namespace {
+
+constexpr std::string_view joist1Example = "80\r2\r2\r4\r20\r10\r";
+constexpr std::string_view joist2Example = "2\r10\r4\r20\r10\r";  // the load at mid-span
+
+TEST(Joist1, WorkedExampleOnScreen) {
+    ProgramSession session;
+    EXPECT_TRUE(session.runsUntilItWaits(joist1, joist1Example));
+
+    EXPECT_EQ(session.row(2), "   " + std::string(bannerLine()));
+    EXPECT_EQ(session.rows(3, 22),
+              (std::vector<std::string>{
+                  "",
+                  "   Deckenbalken als Einfeldträger mit Gleichlast q",
+                  "   Eigengewicht des Balkens wird berücksichtigt !",
+                  "",
+                  "   Balkenabstand        [cm] e= 80",
+                  "   Ständige Last     [kN/m²] g= 2",
+                  "   Verkehrs-Last     [kN/m²] p= 2",
+                  "   Stützweite            [m] l= 4",
+                  "   Querschnitts-Höhe    [cm] h= 20",
+                  "   Querschnitts-Breite  [cm] b= 10",
+                  "",
+                  "",
+                  "   I                       = 6666.667 cm^4 > erf. I=8013.701 cm^4 ?",
+                  "   Wy                      = 666.667 cm³ > erf. Wy=640.072 cm³ ?",
+                  "   max.M                   = 640072.000 Ncm = 6.401 kNm",
+                  "   Auflagerkräfte A=B      = 6400.720 N = 6.401 kN",
+                  "   Sigma                   = 960.108 N/cm² < 1000 N/cm² ?",
+                  "   Tau                     = 48.005 N/cm² < 90 N/cm² ?",
+                  "   Auflagerpressung erf. e = 3.200 cm, bei Sigma = 0,2 kN/cm²",
+                  "   Durchbiegung f          = 1.600 cm < max f=1.333 cm ?",
+              }));
+    EXPECT_EQ(console().screen.cursorColumn + 1, 1);  // the last row ended with a line end
+    EXPECT_EQ(console().screen.cursorRow + 1, 23);
+    EXPECT_EQ(console().screen.at(3, 3).attribute, 0x0F);
+}
+
+TEST(Joist1, WorkedExampleReport) {
+    ProgramSession session;
+    session.run(joist1, std::string(joist1Example) + "\r1\rTRAEGER1\r2\r");
+
+    // The answer to the repeat menu on the bottom row scrolled the dialog up by one.
+    EXPECT_EQ(session.row(8), "   Dateiname (z.B. TRAEGER1) :TRAEGER1");
+    EXPECT_EQ(session.report("TRAEGER1.dat"),
+              ProgramSession::reportHead() +
+                  reportLines({"  Deckenbalken als Einfeldträger mit Gleichlast q"_cp850,
+                               " ",
+                               " ",
+                               "  Eingabedaten: ",
+                               " ",
+                               "  Balkenabstand     e= 80.00 cm",
+                               "  Ständige Last     g=  2.00 kN/m²"_cp850,
+                               "  Verkehrs-Last     p=  2.00 kN/m²"_cp850,
+                               "  Stützweite        l=  4.00 m"_cp850,
+                               "  Balkenquerschnitt h= 20.00 cm",
+                               "                    b= 10.00 cm",
+                               " ",
+                               " ",
+                               " ",
+                               "  Berechnete Werte: ",
+                               " ",
+                               "  Trägheitsmoment       I= 6666.67 > 8013.70 cm^4 ?"_cp850,
+                               "  Widerstandsmoment    Wy= 666.67 > 640.07 cm³ ?"_cp850,
+                               "  max. Moment          My=  6.40 kNm",
+                               "  Auflagerkräfte      A=B=  6.40 kN"_cp850,
+                               "  Sigma                  = 960.11 N/cm² < 1000 N/cm² ?"_cp850,
+                               "  Tau                    = 48.01 N/cm² < 90 N/cm² ?"_cp850,
+                               "  Auflagerpressung erf. e=  3.20 cm, bei Sigma =  200 N/cm²"_cp850,
+                               "  Durchbiegung          f=  1.60 <  1.33 cm ?"}));
+}
+
+// Both joists ask at row 24 whether to save and at row 25 whether to go on;
+// answer 1 reads every input anew on a cleared screen.
+TEST(Joists, MenusAndASecondPass) {
+    struct Case { void (*routine)(); std::string_view example; std::vector<std::string> secondPass; };
+    for (const Case& c : {
+             Case{joist1, joist1Example, {"   Balkenabstand        [cm] e= 62,5", "   Ständige Last     [kN/m²] g="}},
+             Case{joist2, joist2Example, {"   Angriffspkt der Last  [m] x= 62,5", "   Last                 [kN] F="}},
+         }) {
+        ProgramSession first;
+        EXPECT_TRUE(first.runsUntilItWaits(c.routine, std::string(c.example) + "\r2\r"));
+        EXPECT_EQ(first.rows(24, 25), (std::vector<std::string>{"   (1) Daten in Datei speichern ? (2) Weiter ? 2",
+                                                                 "   (1) Weitere Eingabe ? (2) Beenden ?"}));
+
+        ProgramSession second;
+        EXPECT_TRUE(second.runsUntilItWaits(c.routine, std::string(c.example) + "\r2\r1\r62,5\r"));
+        std::vector<std::string> expected = c.secondPass;
+        expected.resize(25 - 7 + 1);
+        EXPECT_EQ(second.rows(7, 25), expected);
+        EXPECT_EQ(second.row(4).substr(0, 15), "   Deckenbalken");
+    }
+}
+
+TEST(Joist1, EdgeInputs) {
+    struct Case { const char* typed; std::vector<std::string> rows; };
+    for (const Case& c : {
+             // no span: the load is the floor load alone and every result but I and Wy is 0
+             Case{"80\r2\r2\r0\r20\r10\r",
+                  {"   I                       = 6666.667 cm^4 > erf. I=0.000 cm^4 ?",
+                   "   Wy                      = 666.667 cm³ > erf. Wy=0.000 cm³ ?",
+                   "   max.M                   = 0.000 Ncm = 0.000 kNm",
+                   "   Auflagerkräfte A=B      = 0.000 N = 0.000 kN",
+                   "   Sigma                   = 0.000 N/cm² < 1000 N/cm² ?",
+                   "   Tau                     = 0.000 N/cm² < 90 N/cm² ?",
+                   "   Auflagerpressung erf. e = 0.000 cm, bei Sigma = 0,2 kN/cm²",
+                   "   Durchbiegung f          = 0.000 cm < max f=0.000 cm ?"}},
+             // an uplifting load: q = -1600 + 0.36 N/m, every force and stress negative
+             Case{"80\r-4\r2\r4\r20\r10\r",
+                  {"   I                       = 6666.667 cm^4 > erf. I=-4005.499 cm^4 ?",
+                   "   Wy                      = 666.667 cm³ > erf. Wy=-319.928 cm³ ?",
+                   "   max.M                   = -319928.000 Ncm = -3.199 kNm",
+                   "   Auflagerkräfte A=B      = -3199.280 N = -3.199 kN",
+                   "   Sigma                   = -479.892 N/cm² < 1000 N/cm² ?",
+                   "   Tau                     = -23.995 N/cm² < 90 N/cm² ?",
+                   "   Auflagerpressung erf. e = -1.600 cm, bei Sigma = 0,2 kN/cm²",
+                   "   Durchbiegung f          = -0.800 cm < max f=1.333 cm ?"}},
+         }) {
+        ProgramSession session;
+        EXPECT_TRUE(session.runsUntilItWaits(joist1, c.typed));
+        EXPECT_EQ(session.rows(15, 22), c.rows) << c.typed;
+    }
+}
+
+// Formula 10 is the first to divide by the section; with no span the support
+// force is 0 as well, which makes it 0/0.
+TEST(Joist1DeathTest, FaultsEndTheProgramBeforeAnyResultRow) {
+    expectRunErrorsBelow(joist1, {
+        {"80\r2\r2\r4\r0\r10\r", "b= 10", 200},
+        {"80\r2\r2\r4\r20\r0\r", "b= 0", 200},
+        {"80\r2\r2\r0\r0\r10\r", "b= 10", 207},
+        {"1e306\r2\r2\r4\r20\r10\r", "b= 10", 205},  // M beyond the double range
+    });
+}
+
+TEST(Joist2, WorkedExampleOnScreen) {
+    ProgramSession session;
+    EXPECT_TRUE(session.runsUntilItWaits(joist2, joist2Example));
+
+    EXPECT_EQ(session.row(2), "   " + std::string(bannerLine()));
+    EXPECT_EQ(session.rows(3, 23),
+              (std::vector<std::string>{
+                  "",
+                  "   Deckenbalken als Einfeldträger mit einer Einzellast",
+                  "",
+                  "",
+                  "   Angriffspkt der Last  [m] x= 2",
+                  "   Last                 [kN] F= 10",
+                  "   Stützweite            [m] l= 4",
+                  "   Querschnitts-Höhe    [cm] h= 20",
+                  "   Querschnitts-Breite  [cm] b= 10",
+                  "",
+                  "",
+                  "   I                        = 6666.667 cm^4 > erf. I=10000.000 cm^4 ?",
+                  "   Wy                       = 666.667 cm³ > erf. Wy=1000.000 cm³ ?",
+                  "   max.M                    = 1000000.000 Ncm =  10.000 kNm",
+                  "   Auflagerkraft  A         = 5000.000 N =  5.000 kN",
+                  "   Auflagerkraft  B         = 5000.000 N =  5.000 kN",
+                  "   Sigma                    = 1500.000 N/cm² < 1000 N/cm² ?",
+                  "   Tau Aufl. A              = 37.500 N/cm² < 90 N/cm² ?",
+                  "   Tau Aufl. B              = 37.500 N/cm² < 90 N/cm² ?",
+                  "   Auflagerpressung  erf. e = 2.500 cm, bei Sigma = 0,2 kN/cm²",
+                  "   Durchbiegung f           = 1.997 cm < max f=1.333 cm ?",
+              }));
+    EXPECT_EQ(console().screen.cursorColumn + 1, 1);
+    EXPECT_EQ(console().screen.cursorRow + 1, 24);
+    EXPECT_EQ(console().screen.at(3, 3).attribute, 0x0F);
+}
+
+// The report of the load at mid-span; the shear rows end without " ?".
+TEST(Joist2, WorkedExampleReport) {
+    ProgramSession session;
+    session.run(joist2, std::string(joist2Example) + "\r1\rTRAEGER2\r2\r");
+
+    EXPECT_EQ(session.row(8), "   Dateiname (z.B. TRAEGER2) :TRAEGER2");  // scrolled up by one
+    EXPECT_EQ(session.report("TRAEGER2.dat"),
+              ProgramSession::reportHead() +
+                  reportLines({"  Deckenbalken als Einfeldträger mit einer Einzellast"_cp850,
+                               " ",
+                               " ",
+                               "  Eingabedaten: ",
+                               " ",
+                               "  Angriffspkt der Last x=  2.00 m",
+                               "  Last                 F= 10.00 kN",
+                               "  Stützweite           l=  4.00 m"_cp850,
+                               "  Balkenquerschnitt    h= 20.00 cm",
+                               "                       b= 10.00 cm",
+                               " ",
+                               " ",
+                               " ",
+                               "  Berechnete Werte: ",
+                               " ",
+                               "  Trägheitsmoment       I= 6666.67 > 10000.00 cm^4 ?"_cp850,
+                               "  Widerstandsmoment    Wy= 666.67 > 1000.00 cm³ ?"_cp850,
+                               "  max. Moment          My= 10.00 kNm",
+                               "  Auflagerkraft         A=  5.00 kN",
+                               "  Auflagerkraft         B=  5.00 kN",
+                               "  Sigma                  = 1500.00 N/cm² < 1000 N/cm² ?"_cp850,
+                               "  Tau Auflager A         = 37.50 N/cm² < 90 N/cm²"_cp850,
+                               "  Tau Auflager B         = 37.50 N/cm² < 90 N/cm²"_cp850,
+                               "  Auflagerpressung erf. e=  2.50 cm, bei Sigma =  200 N/cm²"_cp850,
+                               "  Durchbiegung          f=  2.00 <  1.33 cm ?"}));
+}
+
+// erf I and f take the distance from B wherever the load stands: below about
+// 0.134 l they turn negative, and they are shown so.
+TEST(Joist2, LoadPositions) {
+    struct Case { const char* x; std::vector<std::string> rows; };
+    for (const Case& c : {
+             Case{"1",
+                  {"   I                        = 6666.667 cm^4 > erf. I=5625.000 cm^4 ?",
+                   "   Wy                       = 666.667 cm³ > erf. Wy=750.000 cm³ ?",
+                   "   max.M                    = 750000.000 Ncm =   7.500 kNm",
+                   "   Auflagerkraft  A         = 7500.000 N =  7.500 kN",
+                   "   Auflagerkraft  B         = 2500.000 N =  2.500 kN",
+                   "   Sigma                    = 1125.000 N/cm² < 1000 N/cm² ?",
+                   "   Tau Aufl. A              = 56.250 N/cm² < 90 N/cm² ?",
+                   "   Tau Aufl. B              = 18.750 N/cm² < 90 N/cm² ?",
+                   "   Auflagerpressung  erf. e = 3.750 cm, bei Sigma = 0,2 kN/cm²",
+                   "   Durchbiegung f           = 1.123 cm < max f=1.333 cm ?"}},
+             Case{"0.5",
+                  {"   I                        = 6666.667 cm^4 > erf. I=-546.875 cm^4 ?",
+                   "   Wy                       = 666.667 cm³ > erf. Wy=437.500 cm³ ?",
+                   "   max.M                    = 437500.000 Ncm =   4.375 kNm",
+                   "   Auflagerkraft  A         = 8750.000 N =  8.750 kN",
+                   "   Auflagerkraft  B         = 1250.000 N =  1.250 kN",
+                   "   Sigma                    = 656.250 N/cm² < 1000 N/cm² ?",
+                   "   Tau Aufl. A              = 65.625 N/cm² < 90 N/cm² ?",
+                   "   Tau Aufl. B              = 9.375 N/cm² < 90 N/cm² ?",
+                   "   Auflagerpressung  erf. e = 4.375 cm, bei Sigma = 0,2 kN/cm²",
+                   "   Durchbiegung f           = -0.109 cm < max f=1.333 cm ?"}},
+             // the load on support B: nothing faults
+             Case{"4",
+                  {"   I                        = 6666.667 cm^4 > erf. I=  0.000 cm^4 ?",
+                   "   Wy                       = 666.667 cm³ > erf. Wy=  0.000 cm³ ?",
+                   "   max.M                    =   0.000 Ncm =   0.000 kNm",
+                   "   Auflagerkraft  A         =  0.000 N =  0.000 kN",
+                   "   Auflagerkraft  B         = 10000.000 N = 10.000 kN",
+                   "   Sigma                    =  0.000 N/cm² < 1000 N/cm² ?",
+                   "   Tau Aufl. A              =  0.000 N/cm² < 90 N/cm² ?",
+                   "   Tau Aufl. B              = 75.000 N/cm² < 90 N/cm² ?",
+                   "   Auflagerpressung  erf. e = 0.000 cm, bei Sigma = 0,2 kN/cm²",
+                   "   Durchbiegung f           = 0.000 cm < max f=1.333 cm ?"}},
+             // beyond B: A pulls down, and l - x is negative
+             Case{"5",
+                  {"   I                        = 6666.667 cm^4 > erf. I=-6875.000 cm^4 ?",
+                   "   Wy                       = 666.667 cm³ > erf. Wy=-1250.000 cm³ ?",
+                   "   max.M                    = -1250000.000 Ncm = -12.500 kNm",
+                   "   Auflagerkraft  A         = -2500.000 N = -2.500 kN",
+                   "   Auflagerkraft  B         = 12500.000 N = 12.500 kN",
+                   "   Sigma                    = -1875.000 N/cm² < 1000 N/cm² ?",
+                   "   Tau Aufl. A              = -18.750 N/cm² < 90 N/cm² ?",
+                   "   Tau Aufl. B              = 93.750 N/cm² < 90 N/cm² ?",
+                   "   Auflagerpressung  erf. e = -1.250 cm, bei Sigma = 0,2 kN/cm²",
+                   "   Durchbiegung f           = -1.373 cm < max f=1.333 cm ?"}},
+         }) {
+        ProgramSession session;
+        EXPECT_TRUE(session.runsUntilItWaits(joist2, std::string(c.x) + "\r10\r4\r20\r10\r"));
+        EXPECT_EQ(session.rows(14, 23), c.rows) << "x = " << c.x;
+    }
+}
+
+// x = 0 makes M zero, and erf I then divides zero by x; a zero span is
+// the first divisor of all.
+TEST(Joist2DeathTest, FaultsEndTheProgramBeforeAnyResultRow) {
+    expectRunErrorsBelow(joist2, {
+        {"0\r10\r4\r20\r10\r", "b= 10", 207},
+        {"2\r10\r0\r20\r10\r", "b= 10", 200},
+        {"2\r0\r0\r20\r10\r", "b= 10", 207},  // no load and no span: 0/0
+        {"2\r10\r4\r0\r10\r", "b= 10", 200},
+        {"2\r10\r4\r20\r0\r", "b= 0", 200},
+    });
+}
+
+}  // namespace
