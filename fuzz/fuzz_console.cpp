@@ -26,6 +26,10 @@ void FuzzConsole::end(const Screen&, int exitCode) { throw ProgramEnded{exitCode
 // A run error's location is only shown, never checked here.
 const char* programImageStart() { return nullptr; }
 
+// The fuzzers run with the faults masked, as the platform gives a new
+// process: a run error leaves no trap to set again.
+void rearmFaultTraps() {}
+
 std::string screenBytes() {
     std::string bytes;
     for (const Cell& cell : console().screen.cells) bytes += static_cast<char>(cell.character);

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Builds the fuzzers with clang (libFuzzer, AddressSanitizer, UBSan) and runs
 # them on their seed corpus in fuzz/corpus:
-#   bash fuzz/run.sh --smoke           a few thousand inputs each, from a fixed seed (test.sh runs this)
+#   bash fuzz/run.sh --smoke           ten thousand inputs each, from a fixed seed (test.sh runs this)
 #   bash fuzz/run.sh [SECONDS [NAME…]]  each fuzzer, or the ones named, for SECONDS (default 600);
 #                                      the inputs it finds stay in build/fuzz/corpus for the next run
+# A NAME is key_decoder, number_entry, or a program's name in lower case
+# (rectsec, colum3, …; holzbau for the menu).
 # A fault stops the run with its input in build/fuzz/artifacts; run the
 # fuzzer binary on that file alone to see it again.
 set -euo pipefail
@@ -25,7 +27,8 @@ elif [ $# -gt 0 ]; then
   shift
 fi
 fuzzers=("$@")
-[ ${#fuzzers[@]} -gt 0 ] || fuzzers=(key_decoder number_entry rectsec compo1)
+[ ${#fuzzers[@]} -gt 0 ] || fuzzers=(key_decoder number_entry holzbau rectsec roundsec colum1 colum2 colum3 colum4
+                                     notch1 notch2 notch3 joist1 joist2 canti1 rafter1 compo1)
 
 cmake -S "$top/fuzz" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=None >/dev/null
 cmake --build "$build" -j "$(nproc)" --target "${fuzzers[@]/%/_fuzzer}" >&2
@@ -37,7 +40,7 @@ for name in "${fuzzers[@]}"; do
     # A fresh directory for what it finds, so every smoke run is the same.
     work="$build/smoke/$name"
     rm -rf "$work"
-    options+=(-seed=1 -runs=3000 -max_total_time=20)
+    options+=(-seed=1 -runs=10000 -max_total_time=20)
   else
     work="$build/corpus/$name"
     options+=(-max_total_time="$seconds" -print_final_stats=1)

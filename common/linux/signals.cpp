@@ -2,8 +2,10 @@
 
 #include <errno.h>
 #include <fenv.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <ucontext.h>
+#include <unistd.h>
 
 #include <cstdint>
 
@@ -14,6 +16,7 @@
 namespace {
 
 volatile sig_atomic_t pendingRunError = 0;
+volatile sig_atomic_t pendingSignal = 0;  // the one that set pendingRunError
 volatile sig_atomic_t screenLost = 0;
 sigset_t waitMask;
 sigset_t heldBack;  // outside the waits: the interrupt and end signals, and a resize
@@ -53,6 +56,7 @@ void onFault(int signal, siginfo_t* info, void* context) {
 }
 
 void onEndingSignal(int signal, siginfo_t*, void*) {
+    pendingSignal = signal;
     pendingRunError = signal == SIGINT ? 306 : signal == SIGQUIT ? 307 : 308;
 }
 
@@ -210,6 +214,8 @@ const sigset_t& keyWaitSignalMask() { return waitMask; }
 
 int pendingSignalRunError() { return pendingRunError; }
 
+int pendingEndingSignal() { return pendingSignal; }
+
 void endOnPendingSignal() {
     if (int number = pendingRunError) runError(number);
 }
@@ -246,4 +252,11 @@ void resetSignalsForChild() {
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
+}
+
+// SIGKILL, as the menu itself went: a program that went on alone would
+// read the keys meant for the shell and write its run error over its prompt.
+void endWithParent(pid_t parent) {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != parent) _exit(128 + SIGKILL);  // it died before the line above
 }

@@ -12,6 +12,9 @@ const sigset_t& keyWaitSignalMask();
 
 // The run error of an interrupt or end signal that arrived, else 0.
 int pendingSignalRunError();
+// The signal itself, else 0: the menu passes a kill or hang-up on to the
+// program it started.
+int pendingEndingSignal();
 // Ends the program with that run error, if there is one.
 void endOnPendingSignal();
 
@@ -42,3 +45,6 @@ void heedInterruptKeys();
 // In the child before it starts the program: the signals as a new process
 // has them.
 void resetSignalsForChild();
+// In the child too: it ends when the process that started it ends, even by
+// SIGKILL, which leaves that one no time to end it.
+void endWithParent(pid_t parent);

@@ -4,6 +4,8 @@
 // the bytes are from the key decoder.
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
 
 #include "console.h"
@@ -26,11 +28,14 @@ public:
 
     // Hands the terminal to the program at `path` (no arguments) and takes it
     // back when that ends: the modes of before while it runs, the interrupt
-    // keys its alone; then raw mode again and the whole screen sent anew at
-    // the next wait for a key. A program that did not end with 0 (a run
-    // error) leaves its last screen standing until Enter, so its message can
-    // be read. Returns its exit code, 128 + the signal that ended it, or -1
-    // when it could not be started.
+    // keys its alone, the keys typed ahead its to read; then raw mode again
+    // and the whole screen sent anew at the next wait for a key. A program
+    // that did not end with 0 (a run error, or a signal, which gets a line
+    // naming it) leaves its last screen standing until Enter, so its message
+    // can be read. A kill or hang-up of this process is passed on to the
+    // program, and both end: this one with run error 308. Returns its exit
+    // code, 128 + the signal that ended it, or -1 when it could not be
+    // started.
     int runProgram(const std::string& path);
 
 private:
@@ -38,7 +43,10 @@ private:
     void flush();
     bool waitForOutput();
     bool waitForInput(int timeoutMilliseconds);
-    void waitForEnterUnseen();
+    int readByte();
+    int waitForProgram(pid_t child);
+    void tellSignalEnded(const std::string& name, int signal);
+    void waitForEnterEchoed();
     void readSize(int& columns, int& rows) const;
 
     int input_ = 0;

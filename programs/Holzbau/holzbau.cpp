@@ -25,8 +25,11 @@ struct Group {
     std::vector<Program> programs;
 };
 
-const std::vector<Group>& groups() {
-    static const std::vector<Group> all = {
+// Returned rather than written as the initializer of the list below:
+// clang 14, which builds the fuzzers, crashes on a variable initialized
+// from these nested braces.
+std::vector<Group> listedGroups() {
+    return {
         {"Stützen"_cp850,
          {{"Colum1", {"Eingespannte Stütze mit mittigem Kraftangriff aus Nadelholz"_cp850}},
           {"Colum2", {"Pendel-Stütze mit mittigem Kraftangriff aus Nadelholz"_cp850}},
@@ -48,6 +51,10 @@ const std::vector<Group>& groups() {
          {{"Rectsec", {"Statische Werte von Rechteckquerschnitten"}},
           {"Roundsec", {"Statische Werte von Rundquerschnitten"}}}},
     };
+}
+
+const std::vector<Group>& groups() {
+    static const std::vector<Group> all = listedGroups();
     return all;
 }
 

@@ -1,12 +1,10 @@
 #include "omega.h"
 
-#include <cmath>
 #include <cstdint>
 
 #include "cycle.h"
 #include "screen_rows.h"
 #include "cp850.h"
-#include "failure.h"
 
 namespace {
 
@@ -38,14 +36,8 @@ std::array<Real48, 151> storedTable() {
 
 const std::array<Real48, 151> omegaTable = storedTable();
 
-long double roundLambda(long double lambda) {
-    // The rounding goes through a 32-bit integer, as the hardware's integer
-    // store does, so a value beyond its range is an invalid operation and a
-    // negative λ that rounds to 0 gives 0, not -0.
-    long double rounded = std::nearbyint(lambda);
-    if (!(rounded >= INT32_MIN && rounded <= INT32_MAX)) runError(207);
-    return static_cast<std::int32_t>(rounded);
-}
+// Through a 32-bit integer, so a negative λ that rounds to 0 gives 0, not -0.
+long double roundLambda(long double lambda) { return roundToWhole(lambda); }
 
 bool lookupOmega(long double lambdaR, Real48& omega) {
     std::int32_t index = truncToInt(lambdaR);

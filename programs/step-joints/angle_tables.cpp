@@ -1,7 +1,6 @@
 #include "angle_tables.h"
 
 #include <array>
-#include <cmath>
 
 #include "cycle.h"
 #include "screen_rows.h"
@@ -87,7 +86,7 @@ std::optional<long double> depthDivisor(std::int32_t i) {
     return std::nullopt;
 }
 
-long double notchDepth(long double tvmax) { return std::nearbyint(tvmax - 0.5L); }
+long double notchDepth(long double tvmax) { return roundToWhole(tvmax - 0.5L); }
 
 void rejectAngle() {
     showRejection(16, "Winkel liegt nicht zwischen 5° und 60° Grad !"_cp850);

@@ -18,7 +18,8 @@ std::optional<long double> depthDivisor(std::int32_t i);
 
 // Round(tvmax − 0.5) with an exact half to the even neighbour: the depth in
 // whole centimetres never exceeds tvmax, and falls a full centimetre short of
-// an odd whole tvmax.
+// an odd whole tvmax. The same rounding as the slenderness's: a depth beyond
+// the 32-bit range is run error 207.
 long double notchDepth(long double tvmax);
 
 // "Winkel liegt nicht zwischen 5° und 60° Grad !" at row 16; after Enter the

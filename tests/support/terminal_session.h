@@ -123,6 +123,8 @@ public:
     // that does not read (a stalled link).
     std::optional<int> waitForExitWithoutReading(std::chrono::milliseconds timeout = defaultTimeout);
     bool running() const { return pid_ > 0 && !status_; }
+    // The started process, for a look at it (and its children) in /proc.
+    pid_t pid() const { return pid_; }
     // The wait status once the program has ended (also when it was killed).
     const std::optional<int>& waitStatus() const { return status_; }
     // What the ended program used, its peak memory among it.
