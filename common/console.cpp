@@ -26,6 +26,7 @@ Console& console() {
 void bindConsole(ConsoleDevice& device, int columns, int rows, unsigned char attribute) {
     console().screen = Screen(columns, rows, attribute);
     console().device = &device;
+    console().keyboard = KeyboardLine{};
 }
 
 void clearScreen() {

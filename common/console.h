@@ -6,6 +6,7 @@
 // layer on a real terminal, an in-memory device in the tests.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,15 +56,26 @@ public:
     [[noreturn]] virtual void end(const Screen& screen, int exitCode) = 0;
 };
 
+// The keyboard line of the entry operations: the typed bytes followed by
+// CR LF and the read position; and the scan code still to be read after the
+// 0 of a key without a character.
+struct KeyboardLine {
+    std::string bytes;
+    std::size_t position = 0;
+    unsigned char pendingScanCode = 0;
+};
+
 struct Console {
     Screen screen{80, 25, 0x07};
     ConsoleDevice* device = nullptr;
+    KeyboardLine keyboard;
 };
 
 Console& console();
 
-// Binds the console to a device of the given size; 0x07 is the start-up
-// attribute because a terminal cannot report the one under its cursor.
+// Binds the console to a device of the given size, with an empty keyboard
+// line; 0x07 is the start-up attribute because a terminal cannot report the
+// one under its cursor.
 void bindConsole(ConsoleDevice& device, int columns, int rows, unsigned char attribute = 0x07);
 
 void clearScreen();

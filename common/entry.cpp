@@ -13,14 +13,6 @@ constexpr std::size_t fileNameLength = 12;
 
 constexpr unsigned char backspace = 0x08, escape = 0x1B;
 
-// The keyboard line: the typed bytes followed by CR LF, and the read position.
-struct KeyboardLine {
-    std::string bytes;
-    std::size_t position = 0;
-};
-KeyboardLine keyboardLine;
-unsigned char pendingScanCode = 0;
-
 // The scan codes that a PC keyboard sends behind 0xE0 for its separate
 // cursor block; any other byte after 0xE0 is the character "Ó".
 bool isNavigationScanCode(unsigned char scan) {
@@ -34,12 +26,17 @@ bool isNavigationScanCode(unsigned char scan) {
     }
 }
 
+void readLine();
+
+// The keyboard line is the console's: binding a console starts it empty.
+KeyboardLine& keyboardLine() { return console().keyboard; }
+
 unsigned char peekByte() {
-    if (keyboardLine.position >= keyboardLine.bytes.size()) readLine();
-    return static_cast<unsigned char>(keyboardLine.bytes[keyboardLine.position]);
+    if (keyboardLine().position >= keyboardLine().bytes.size()) readLine();
+    return static_cast<unsigned char>(keyboardLine().bytes[keyboardLine().position]);
 }
 
-void stepByte() { ++keyboardLine.position; }
+void stepByte() { ++keyboardLine().position; }
 
 // Up to `limit` bytes of the line before its CR.
 std::string takeLine(std::size_t limit) {
@@ -54,8 +51,8 @@ std::string takeLine(std::size_t limit) {
 void skipRestOfLine() {
     while (peekByte() != '\r') stepByte();
     stepByte();
-    const std::string& bytes = keyboardLine.bytes;
-    if (keyboardLine.position < bytes.size() && bytes[keyboardLine.position] == '\n') stepByte();
+    const KeyboardLine& line = keyboardLine();
+    if (line.position < line.bytes.size() && line.bytes[line.position] == '\n') stepByte();
 }
 
 // Editing happens only at the end of the line: the byte goes, and so does
@@ -102,9 +99,9 @@ long double scanNumber() {
     return minus ? -value : value;
 }
 
-}  // namespace
-
+// One key: its character byte, or 0 followed by its scan code at the next call.
 unsigned char readKey() {
+    unsigned char& pendingScanCode = keyboardLine().pendingScanCode;
     if (pendingScanCode != 0) {
         unsigned char scan = pendingScanCode;
         pendingScanCode = 0;
@@ -118,10 +115,11 @@ unsigned char readKey() {
     return key.character;
 }
 
+// The line editor: fills the keyboard line up to Enter.
 void readLine() {
-    std::string& line = keyboardLine.bytes;
+    std::string& line = keyboardLine().bytes;
     line.clear();
-    keyboardLine.position = 0;
+    keyboardLine().position = 0;
     for (;;) {
         unsigned char b = readKey();
         if (b == '\r' || b == '\n') {
@@ -141,6 +139,8 @@ void readLine() {
         }
     }
 }
+
+}  // namespace
 
 ParsedNumber parseNumber(std::string_view s) {
     std::size_t i = 0;

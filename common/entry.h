@@ -23,8 +23,3 @@ struct ParsedNumber {
     int code = 0;  // 0, or the 1-based position of the first byte not converted
 };
 ParsedNumber parseNumber(std::string_view s);
-
-// The line editor: fills the keyboard line up to Enter.
-void readLine();
-// One key: its character byte, or 0 followed by its scan code at the next call.
-unsigned char readKey();

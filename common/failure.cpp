@@ -2,19 +2,17 @@
 
 #include <cmath>
 #include <cstdio>
-
-#include <unistd.h>
+#include <cstdlib>
 
 #include "console.h"
-
-extern "C" char __executable_start[];
+#include "platform.h"
 
 [[noreturn]] void runErrorAt(std::int32_t number, const void* location) {
     auto offset = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(location) -
-                                             reinterpret_cast<std::uintptr_t>(__executable_start));
+                                             reinterpret_cast<std::uintptr_t>(programImageStart()));
     char line[48];
     std::snprintf(line, sizeof line, "RunError #%d at %08X\r\n", number, offset);
-    writeChars(line);
+    writeText(line);
     endProgram(4);
 }
 
@@ -24,13 +22,13 @@ void ioCheck(int status) {
     if (status == 0) return;
     char line[64];
     std::snprintf(line, sizeof line, "I/O error: status = %d  API code = %d\r\n", status, status);
-    writeChars(line);
+    writeText(line);
     runErrorAt(status, __builtin_return_address(0));
 }
 
 [[noreturn]] void endProgram(int exitCode) {
     console().device->end(console().screen, exitCode);
-    _exit(exitCode);  // a device always ends the process; this only tells the compiler so
+    std::_Exit(exitCode);  // a device always ends the process; this only tells the compiler so
 }
 
 long double squareRoot(long double x) {

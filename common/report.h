@@ -1,5 +1,6 @@
-// The report file that the save dialog opens: written unbuffered, one write
-// per text, closed before the cycle goes on.
+// The report file that the save dialog opens, and the writes that fill it
+// line by line. The file itself is the platform's (linux/report_file.cpp):
+// written unbuffered, one write per text, closed before the cycle goes on.
 #pragma once
 
 #include <string_view>
@@ -22,10 +23,21 @@ public:
     void close();
 
 private:
-    int fd_ = -1;
+    long long handle_ = -1;  // the platform's handle of the open file; -1 once closed
 };
 
 // The console's writes, with the report file as their target.
 inline void writeText(ReportFile& file, std::string_view text) { file.write(text); }
 inline void writeNumber(ReportFile& file, long double x, int w, int d) { file.write(formatNumber(x, w, d)); }
 inline void newLine(ReportFile& file) { file.write("\r\n"); }
+
+// Report lines: each ends with CR LF.
+// The blank lines and headings every report puts after its title and
+// between its input values and its results.
+void reportInputHeading(ReportFile& file);
+void reportResultsHeading(ReportFile& file);
+void reportLine(ReportFile& file, std::string_view text);
+void reportValue(ReportFile& file, std::string_view label, long double x, int w, int d,
+                 std::string_view unit);
+void reportValues(ReportFile& file, std::string_view label, long double x, int w, int d,
+                  std::string_view between, long double y, int yw, int yd, std::string_view unit);

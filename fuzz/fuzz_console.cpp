@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "entry.h"
 #include "linux/key_decoder.h"
+#include "platform.h"
 
 FuzzConsole::FuzzConsole(std::string_view typed) : rest_(typed) { bindConsole(*this, 80, 25); }
 
@@ -23,10 +23,8 @@ Key FuzzConsole::waitForKey(const Screen&) {
 
 void FuzzConsole::end(const Screen&, int exitCode) { throw ProgramEnded{exitCode}; }
 
-void emptyKeyboardLine() {
-    FuzzConsole enter("\r");
-    waitForEnter();
-}
+// A run error's location is only shown, never checked here.
+const char* programImageStart() { return nullptr; }
 
 std::string screenBytes() {
     std::string bytes;

@@ -34,11 +34,6 @@ inline std::string_view asBytes(const std::uint8_t* data, std::size_t size) {
     return {reinterpret_cast<const char*>(data), size};
 }
 
-// The keyboard line is one per process: a run cut off in the middle of a
-// line leaves its bytes there. This reads them away, so each fuzz input
-// starts on an empty line as a program does.
-void emptyKeyboardLine();
-
 // Every cell's byte, row after row, so a line that wrapped reads on.
 std::string screenBytes();
 // Stops the fuzzer if the cursor is off the screen.

@@ -22,18 +22,18 @@ ReportFile::ReportFile(std::string_view name) {
     // part is refused, as a missing directory refuses it on a disk.
     if (path.find('/') != std::string::npos) ioCheck(ENOENT);
     memoryFiles().push_back({std::string(name), {}, false});
-    fd_ = static_cast<int>(memoryFiles().size() - 1);
+    handle_ = static_cast<long long>(memoryFiles().size() - 1);
 }
 
 ReportFile::~ReportFile() = default;
 
 void ReportFile::write(std::string_view bytes) {
-    if (fd_ < 0 || memoryFiles()[fd_].closed) std::abort();  // a write after close
-    memoryFiles()[fd_].bytes += bytes;
+    if (handle_ < 0 || memoryFiles()[handle_].closed) std::abort();  // a write after close
+    memoryFiles()[handle_].bytes += bytes;
 }
 
 void ReportFile::close() {
-    if (fd_ < 0 || memoryFiles()[fd_].closed) std::abort();  // closed twice
-    memoryFiles()[fd_].closed = true;
-    fd_ = -1;
+    if (handle_ < 0 || memoryFiles()[handle_].closed) std::abort();  // closed twice
+    memoryFiles()[handle_].closed = true;
+    handle_ = -1;
 }

@@ -60,7 +60,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes = asBytes(data, size);
     checkParsed(bytes);
 
-    emptyKeyboardLine();
     FuzzConsole device(bytes);
     try {
         for (;;) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "cycle.h"
+#include "screen_rows.h"
 #include "fuzz_console.h"
 #include "memory_report.h"
 
@@ -22,7 +23,6 @@ void checkReports() {
 }  // namespace
 
 int runProgramSession(void (*routine)(), const std::uint8_t* data, std::size_t size) {
-    emptyKeyboardLine();
     memoryFiles().clear();
     FuzzConsole device(asBytes(data, size));
     try {

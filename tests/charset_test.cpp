@@ -1,6 +1,6 @@
 // The terminal's charset: which locales get single bytes, and how the
 // screen's characters and the typed bytes cross in them.
-#include "linux/charset.h"
+#include "charset.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 #include "colum2.h"
 #include "colum3.h"
 #include "colum4.h"
-#include "linux/faults.h"
+#include "platform.h"
 #include "program_session.h"
 
 namespace {

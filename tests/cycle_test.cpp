@@ -8,6 +8,7 @@
 
 #include "cp850.h"
 #include "cycle.h"
+#include "screen_rows.h"
 #include "memory_console.h"
 #include "temp_directory.h"
 

@@ -2,7 +2,7 @@
 
 #include "entry.h"
 #include "failure.h"
-#include "linux/faults.h"
+#include "platform.h"
 #include "memory_console.h"
 
 namespace {

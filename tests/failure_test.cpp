@@ -20,7 +20,7 @@
 
 #include "entry.h"
 #include "failure.h"
-#include "linux/faults.h"
+#include "platform.h"
 #include "linux/terminal.h"
 #include "memory_console.h"
 #include "numbers.h"

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "notch_tables.h"
+#include "angle_tables.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "cp850.h"
-#include "linux/faults.h"
+#include "platform.h"
 #include "memory_console.h"
 #include "omega.h"
 

@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "cp850.h"
-#include "cycle.h"
-#include "linux/faults.h"
+#include "screen_rows.h"
+#include "screen_rows.h"
+#include "platform.h"
 #include "memory_console.h"
 #include "temp_directory.h"
 

@@ -20,7 +20,7 @@
 #include <string_view>
 #include <vector>
 
-#include "linux/terminal.h"
+#include "platform.h"
 
 constexpr int screenColumns = 80, screenRows = 25;
 

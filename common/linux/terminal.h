@@ -1,14 +1,13 @@
-// The Linux terminal: the only code that touches it. It shows the console's
-// cell grid in UTF-8 with SGR colours, sending only the cells that changed
-// in one write before each wait for a key, and decodes the keys.
+// The Linux terminal: the only code that touches it. Raw mode on and off,
+// the wait for keys and for output, and handing the terminal to a program
+// the menu starts. What to send comes from the screen update, which keys
+// the bytes are from the key decoder.
 #pragma once
-
-#include <termios.h>
 
 #include <string>
 
-#include "charset.h"
 #include "console.h"
+#include "screen_update.h"
 
 class Terminal final : public ConsoleDevice {
 public:
@@ -36,17 +35,6 @@ public:
 
 private:
     void present(const Screen& screen);
-    // What the terminal shows: its cells, where its cursor stands (-1:
-    // unknown) and the attribute it writes in, as the last update left them.
-    struct Shown {
-        Screen cells{0, 0, 0};  // empty until the first update
-        int column = -1;
-        int row = -1;
-        int attribute = -1;
-    };
-    std::string changes(Shown& shown, const Screen& screen) const;
-    bool eraseRowEnd(std::string& out, Shown& shown, const Screen& screen, int column, int row) const;
-    void moveCursor(std::string& out, Shown& shown, const Screen& screen, int column, int row) const;
     void flush();
     bool waitForOutput();
     bool waitForInput(int timeoutMilliseconds);
@@ -57,18 +45,14 @@ private:
     int output_ = 1;
     int columns_ = 80;  // the window, fixed at start-up
     int rows_ = 25;
-    int visibleColumns_ = 80;  // what the terminal shows of it now
-    int visibleRows_ = 25;
-    Shown shown_;
+    TerminalView view_;  // what the terminal shows of it now, and its charset
+    ShownScreen shown_;
     std::string outgoing_;
     std::string typed_;  // bytes read but not yet decoded into keys
-    TerminalCharset charset_ = TerminalCharset::utf8;
 };
 
-// Start-up of a program on the terminal: the console bound to it, the
-// faults handled; then the routine; then the normal end with exit code 0.
-int runOnTerminal(void (*routine)());
-
-// Terminal::runProgram on the terminal the console is bound to; -1 on any
-// other device.
-int runProgram(const std::string& path);
+// For the signal handlers, safe to call there: plain colours, a visible
+// cursor and the modes of before (`leaveTerminal`); raw mode again after
+// the program was continued (`resumeRawMode`).
+void leaveTerminal();
+void resumeRawMode();

@@ -6,6 +6,7 @@
 
 #include "cp850.h"
 #include "cycle.h"
+#include "screen_rows.h"
 
 namespace {
 

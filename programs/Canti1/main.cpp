@@ -1,4 +1,4 @@
 #include "canti1.h"
-#include "linux/terminal.h"
+#include "platform.h"
 
 int main() { return runOnTerminal(canti1); }

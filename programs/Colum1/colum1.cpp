@@ -7,7 +7,9 @@
 #include "column.h"
 #include "cp850.h"
 #include "cycle.h"
+#include "screen_rows.h"
 #include "omega.h"
+#include "table_constants.h"
 
 namespace {
 
@@ -29,7 +31,7 @@ bool compute(CentralColumn& c) {
     c.Fges = withSelfWeight(c.F, c.h, c.b, c.H);
     c.Aerf = 1.4L * c.F + 9.0L * (2.0L * c.H) * (2.0L * c.H);
     c.A = c.b * c.h;
-    c.i = c.b * 0.289L;  // 0.289 as the tables round it, not 1/√12
+    c.i = c.b * gyrationFactor;
     c.lambda = 200.0L * c.H / c.i;  // the buckling length 2·H in cm
     c.lambdaR = roundLambda(c.lambda);
     c.sigmaA = c.F / c.A * 1000.0L;

@@ -6,6 +6,7 @@
 #include "column.h"
 #include "cp850.h"
 #include "cycle.h"
+#include "screen_rows.h"
 #include "failure.h"
 #include "omega.h"
 
@@ -29,7 +30,7 @@ bool compute(CentralColumn& c) {
     c.Fges = withSelfWeight(c.F, c.h, c.b, c.H);
     c.Aerf = 1.4L * c.Fges + 9.0L * c.H * c.H;
     c.A = c.b * c.h;
-    // The exact b/√12 here, where the other column programs take 0.289.
+    // The exact b/√12 here, where the other column programs take `gyrationFactor`.
     c.i = c.b / (2.0L * squareRoot(3.0L));
     c.lambda = 100.0L * c.H / c.i;  // the height in cm is the buckling length
     c.sigmaA = c.F * 1000.0L / c.A;

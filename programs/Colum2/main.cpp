@@ -1,4 +1,4 @@
 #include "colum2.h"
-#include "linux/terminal.h"
+#include "platform.h"
 
 int main() { return runOnTerminal(colum2); }

@@ -9,9 +9,11 @@
 #include "column.h"
 #include "cp850.h"
 #include "cycle.h"
+#include "screen_rows.h"
 #include "entry.h"
 #include "failure.h"
 #include "omega.h"
+#include "table_constants.h"
 
 namespace {
 
@@ -73,9 +75,9 @@ bool compute(LateralLoadColumn& c) {
     c.M = squareRoot((c.q * c.H * c.H / 8.0L) * (c.q * c.H * c.H / 8.0L));
     c.Mcm = c.M * 100.0L * 1000.0L;
     c.Fges = withSelfWeight(c.V, c.h, c.b, c.H);
-    c.iy = c.h * 0.289L;  // 0.289 as the tables round it, not 1/√12
+    c.iy = c.h * gyrationFactor;
     c.W = c.b * c.h * c.h / 6.0L;
-    c.iz = c.b * 0.289L;
+    c.iz = c.b * gyrationFactor;
     c.lambdaZ = c.H * 100.0L / c.iz;
     c.lambdaY = c.H * 100.0L / c.iy;
     c.sigmaA = c.V / c.A * 1000.0L;

@@ -8,8 +8,10 @@
 #include "column.h"
 #include "cp850.h"
 #include "cycle.h"
+#include "screen_rows.h"
 #include "entry.h"
 #include "omega.h"
+#include "table_constants.h"
 
 namespace {
 
@@ -68,7 +70,7 @@ bool compute(CantileverColumn& c) {
     // The base moment keeps the sign of each load, so loads acting against
     // each other lower it.
     c.M = c.ez / 100.0L * c.V + c.Hf * c.x + c.qz * c.H * c.H / 2.0L;
-    c.i = c.h * 0.289L;  // 0.289 as the tables round it, not 1/√12
+    c.i = c.h * gyrationFactor;
     c.W = c.b * c.h * c.h / 6.0L;
     c.lambda = 200.0L * c.H / c.i;  // the buckling length 2·H in cm, about the axis the moment bends
     c.sigmaA = c.V / c.A * 1000.0L;

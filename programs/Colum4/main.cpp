@@ -1,4 +1,4 @@
 #include "colum4.h"
-#include "linux/terminal.h"
+#include "platform.h"
 
 int main() { return runOnTerminal(colum4); }

@@ -1,4 +1,4 @@
 #include "compo1.h"
-#include "linux/terminal.h"
+#include "platform.h"
 
 int main() { return runOnTerminal(compo1); }

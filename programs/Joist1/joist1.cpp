@@ -5,6 +5,7 @@
 
 #include "cp850.h"
 #include "cycle.h"
+#include "screen_rows.h"
 
 namespace {
 
@@ -30,15 +31,15 @@ void readInput(FloorJoist& j) {
 void compute(FloorJoist& j) {
     // The self-weight term stays as given, span included and 4.5 without a
     // factor 1000, although it adds far less than the joist weighs: the
-    // documented results depend on it.
+    // worked examples of the program tests depend on it.
     j.q = (j.g + j.p) * j.e / 100 * 1000 + j.l * (j.h / 100) * (j.b / 100) * 4.5L;
     j.A = 0.5L * j.l * j.q;
     j.AkN = j.A / 1000;
     j.M = 0.125L * j.q * j.l * j.l * 100;
     j.MkNm = j.M / 100000;
     j.erfWy = j.M / 1000;
-    // 0.313 and 0.01302 as given, not 0.3125 and 5/384: the documented
-    // results depend on these digits.
+    // 0.313 and 0.01302 as given, not 0.3125 and 5/384: the worked
+    // examples of the program tests depend on these digits.
     j.erfI = 0.313L * (j.M / 100) * j.l;
     j.I = j.h * j.h * j.h * j.b / 12;
     j.Wy = j.b * j.h * j.h / 6;

@@ -6,6 +6,7 @@
 
 #include "cp850.h"
 #include "cycle.h"
+#include "screen_rows.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ void compute(PointLoadJoist& j) {
     j.Wy = j.b * j.h * j.h / 6;
     j.tauA = 1.5L * j.A / (j.h * j.b);
     j.tauB = 1.5L * j.B / (j.h * j.b);
-    // 0.0208 as given, not 1/48: the documented results depend on it.
+    // 0.0208 as given, not 1/48: the worked examples of the program tests depend on it.
     j.f = 0.0208L * ((j.F * 1000 * (j.l - j.x)) * (3 * j.l * j.l - 4 * (j.l - j.x) * (j.l - j.x))) / j.I;
     j.sigma = j.M / j.Wy;
     j.maxF = j.l * 100 / 300;

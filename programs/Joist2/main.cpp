@@ -1,4 +1,4 @@
 #include "joist2.h"
-#include "linux/terminal.h"
+#include "platform.h"
 
 int main() { return runOnTerminal(joist2); }

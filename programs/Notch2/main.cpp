@@ -1,4 +1,4 @@
-#include "linux/terminal.h"
+#include "platform.h"
 #include "notch2.h"
 
 int main() { return runOnTerminal(notch2); }

@@ -6,7 +6,7 @@
 
 #include "cp850.h"
 #include "cycle.h"
-#include "notch_tables.h"
+#include "angle_tables.h"
 #include "step_joint.h"
 
 namespace {

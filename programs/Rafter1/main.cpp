@@ -1,4 +1,4 @@
-#include "linux/terminal.h"
+#include "platform.h"
 #include "rafter1.h"
 
 int main() { return runOnTerminal(rafter1); }

@@ -9,6 +9,8 @@
 
 #include "cp850.h"
 #include "cycle.h"
+#include "screen_rows.h"
+#include "table_constants.h"
 
 namespace {
 
@@ -32,10 +34,10 @@ const Real48 snowFactorTable[91] = {
     0.00L,                                                                 // 90
 };
 
-// The pitch in radians with π as 3.14159. Formed afresh at every use, and
+// The pitch in radians. Formed afresh at every use, and
 // its sine and cosine enter the formulas in extended precision, unstored.
-long double cosPitch(const Rafter& r) { return std::cos(3.14159L * r.alpha / 180); }
-long double sinPitch(const Rafter& r) { return std::sin(3.14159L * r.alpha / 180); }
+long double cosPitch(const Rafter& r) { return std::cos(tablePi * r.alpha / 180); }
+long double sinPitch(const Rafter& r) { return std::sin(tablePi * r.alpha / 180); }
 
 constexpr std::string_view title = "Einfeldsparren";
 

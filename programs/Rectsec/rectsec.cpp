@@ -5,6 +5,8 @@
 
 #include "cp850.h"
 #include "cycle.h"
+#include "screen_rows.h"
+#include "table_constants.h"
 
 namespace {
 
@@ -33,9 +35,8 @@ void compute(RectangularSection& s) {
     s.Iz = s.h * s.b * s.b * s.b / 12;
     s.Wy = s.b * s.h * s.h / 6;
     s.Wz = s.h * s.b * s.b / 6;
-    // 0.289 as the tables round it, not 1/√12 = 0.28868.
-    s.iy = s.h * 0.289L;
-    s.iz = s.b * 0.289L;
+    s.iy = s.h * gyrationFactor;
+    s.iz = s.b * gyrationFactor;
 }
 
 void showResults(const RectangularSection& s) {

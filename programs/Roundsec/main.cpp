@@ -1,4 +1,4 @@
-#include "linux/terminal.h"
+#include "platform.h"
 #include "roundsec.h"
 
 int main() { return runOnTerminal(roundsec); }

@@ -5,6 +5,8 @@
 
 #include "cp850.h"
 #include "cycle.h"
+#include "screen_rows.h"
+#include "table_constants.h"
 
 namespace {
 
@@ -25,13 +27,12 @@ void readInput(RoundSection& s) {
     askNumber(4, 9, "Gamma       [kN/m³] ý= "_cp850, s.gamma);
 }
 
-// π stands as 3.14159, the value the tables of the trade use.
 void compute(RoundSection& s) {
-    s.U = 3.14159L * s.d;
-    s.A = s.d * s.d * 3.14159L / 4;
+    s.U = tablePi * s.d;
+    s.A = s.d * s.d * tablePi / 4;
     s.G = s.gamma * s.A / 10;  // kN/m³ times cm² gives N/m after dividing by 10
-    s.I = 3.14159L * s.d * s.d * s.d * s.d / 64;
-    s.W = 3.14159L * s.d * s.d * s.d / 32;
+    s.I = tablePi * s.d * s.d * s.d * s.d / 64;
+    s.W = tablePi * s.d * s.d * s.d / 32;
     s.i = s.d / 4;
     s.maxSk = 150 * s.i / 100;  // 150 · i in cm, given in m
 }

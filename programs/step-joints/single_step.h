@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "notch_tables.h"
+#include "angle_tables.h"
 
 struct SingleStep {
     std::string_view title;      // of the input screen and the report

@@ -38,7 +38,7 @@ public:
     Real48 operator[](std::int32_t i) const;
 
 private:
-    int column_;  // of the listing in notch_tables.cpp
+    int column_;  // of the listing in angle_tables.cpp
 };
 
 // Force per cm² of notch face in 10 N/cm² (F = entry · b · tv / 100 in kN),

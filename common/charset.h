@@ -1,7 +1,7 @@
-// The character set the terminal speaks, taken from the locale: the screen's
-// characters are sent in it and the typed bytes are read in it. UTF-8 unless
-// the locale says ISO-8859-1 or ISO-8859-15, whose single bytes hold every
-// letter and sign the programs use.
+// The character set the terminal speaks: the screen's characters are sent
+// in it and the typed bytes are read in it. UTF-8 unless the locale says
+// ISO-8859-1 or ISO-8859-15, whose single bytes hold every letter and sign
+// the programs use; the platform layer asks the locale.
 #pragma once
 
 #include <string>
@@ -11,8 +11,6 @@ enum class TerminalCharset { utf8, latin1, latin9 };
 
 // The charset of a codeset name as nl_langinfo(CODESET) gives it.
 TerminalCharset charsetOfCodeset(std::string_view codeset);
-// The charset of the user's LC_CTYPE locale; the program's own locale stays "C".
-TerminalCharset charsetOfLocale();
 
 // Appends character c in the charset; a character a single-byte charset
 // lacks is shown by a look-alike (a box line as | - +) or '?'.

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "cycle.h"
+#include "screen_rows.h"
 #include "cp850.h"
 #include "failure.h"
 

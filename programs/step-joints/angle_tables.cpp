@@ -1,9 +1,10 @@
-#include "notch_tables.h"
+#include "angle_tables.h"
 
 #include <array>
 #include <cmath>
 
 #include "cycle.h"
+#include "screen_rows.h"
 #include "cp850.h"
 #include "failure.h"
 

@@ -5,6 +5,7 @@
 #include "console.h"
 #include "cp850.h"
 #include "cycle.h"
+#include "screen_rows.h"
 
 long double withSelfWeight(long double F, long double h, long double b, long double H) {
     return F + 6.0L * h / 100 * b / 100 * H;

@@ -1,8 +1,5 @@
 #include "charset.h"
 
-#include <langinfo.h>
-#include <locale.h>
-
 #include <algorithm>
 #include <cctype>
 
@@ -60,14 +57,6 @@ TerminalCharset charsetOfCodeset(std::string_view codeset) {
     if (name == "ISO88591" || name == "LATIN1") return TerminalCharset::latin1;
     if (name == "ISO885915" || name == "LATIN9") return TerminalCharset::latin9;
     return TerminalCharset::utf8;
-}
-
-TerminalCharset charsetOfLocale() {
-    // Only for the question: the programs themselves keep running in the C locale.
-    if (!setlocale(LC_CTYPE, "")) return TerminalCharset::utf8;
-    const TerminalCharset charset = charsetOfCodeset(nl_langinfo(CODESET));
-    setlocale(LC_CTYPE, "C");
-    return charset;
 }
 
 void appendInCharset(std::string& out, char32_t c, TerminalCharset charset) {
