@@ -63,12 +63,31 @@ void quietFloatingPoint() {
     asm volatile("fninit\n\tldmxcsr %0" : : "m"(csr));
 }
 
+struct Fault {
+    int number;
+    const void* location;
+};
+
+DWORD WINAPI endWithRunError(void* fault) {
+    const auto* f = static_cast<const Fault*>(fault);
+    runErrorAt(f->number, f->location);
+}
+
 LONG CALLBACK onException(EXCEPTION_POINTERS* pointers) {
     const EXCEPTION_RECORD& record = *pointers->ExceptionRecord;
-    const int number = runErrorOfException(record.ExceptionCode, pointers->ContextRecord->MxCsr);
-    if (number == 0) return EXCEPTION_CONTINUE_SEARCH;
+    static Fault fault;
+    fault = {runErrorOfException(record.ExceptionCode, pointers->ContextRecord->MxCsr), record.ExceptionAddress};
+    if (fault.number == 0) return EXCEPTION_CONTINUE_SEARCH;
     quietFloatingPoint();
-    runErrorAt(number, record.ExceptionAddress);
+    // An overflowed stack may have too little room left to write the run
+    // error (Wine keeps less than the guarantee asks for): a thread with a
+    // stack of its own writes it, as the Linux handler runs on an alternate
+    // stack. The faulting thread waits for the end.
+    if (record.ExceptionCode == EXCEPTION_STACK_OVERFLOW)
+        if (HANDLE writer = CreateThread(nullptr, 0, endWithRunError, &fault, 0, nullptr))
+            WaitForSingleObject(writer, INFINITE);
+    endWithRunError(&fault);
+    return EXCEPTION_CONTINUE_SEARCH;
 }
 
 // Anything that ends the process past the handler above gives the console back first.
