@@ -27,4 +27,4 @@ test_packages=(libgtest-dev libvterm-dev man-db groff-base clang libclang-rt-dev
 # The cross compiler for Windows and Wine to run its programs; without their
 # recommends, Wine would bring some 80 more packages (graphics drivers,
 # sound, fonts) that console programs never touch.
-windows_packages=(g++-mingw-w64-x86-64-posix wine wine64 googletest)
+windows_packages=(g++-mingw-w64-x86-64-posix wine wine64 googletest man2html-base zip unzip)
