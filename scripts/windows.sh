@@ -33,6 +33,9 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
   echo "Creating the Wine prefix $WINEPREFIX" >&2
   wineboot --init >/dev/null 2>&1
 fi
+# The first program of a fresh server starts Wine's own services; two test
+# programs doing that at once (ctest -j) can leave one hanging.
+wine cmd.exe /c exit </dev/null >/dev/null 2>&1
 
 echo "Building into $build" >&2
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release \
