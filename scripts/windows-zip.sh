@@ -14,8 +14,8 @@ mkdir -p "$stage/handbuch"
 
 cp "$build"/programs/*.exe "$stage/"
 # The README for Windows users, in German like the programs; Notepad of
-# older Windows wants CR LF.
-sed 's/$/\r/' "$top/packaging/LIESMICH.txt" >"$stage/LIESMICH.txt"
+# older Windows wants CR LF, and a byte order mark to read it as UTF-8.
+{ printf '\xEF\xBB\xBF'; sed 's/$/\r/' "$top/packaging/LIESMICH.txt"; } >"$stage/LIESMICH.txt"
 # man2html puts a CGI header first and names the charset only there: the
 # file says it itself instead.
 for page in "$top"/man/*.1; do
