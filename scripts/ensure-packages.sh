@@ -1,7 +1,13 @@
 # Installs the Debian packages given as arguments that are not installed yet:
 # one `apt-get update`, then one `apt-get install` of just the missing ones.
-# Sourced by run.sh and test.sh.
+# A first argument --no-recommends leaves out the packages they only recommend.
+# Sourced by run.sh, test.sh and scripts/windows.sh.
 ensure_packages() {
+  local options=()
+  if [ "${1:-}" = --no-recommends ]; then
+    options+=(--no-install-recommends)
+    shift
+  fi
   local missing=()
   local package
   for package in "$@"; do
@@ -13,8 +19,12 @@ ensure_packages() {
   [ "$(id -u)" -eq 0 ] || sudo=(sudo)
   echo "Installing ${missing[*]}" >&2
   "${sudo[@]}" apt-get update
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y "${missing[@]}"
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y "${options[@]}" "${missing[@]}"
 }
 
 build_packages=(g++ cmake make)
 test_packages=(libgtest-dev libvterm-dev man-db groff-base clang libclang-rt-dev locales dpkg-dev lintian)
+# The cross compiler for Windows and Wine to run its programs; without their
+# recommends, Wine would bring some 80 more packages (graphics drivers,
+# sound, fonts) that console programs never touch.
+windows_packages=(g++-mingw-w64-x86-64-posix wine wine64 googletest man2html-base zip unzip)
