@@ -196,7 +196,7 @@ void saveReport(ReportFile& f, const CompositeBeam& s) {
 }
 
 // What both connections compute, in that order: a connector leaves N1 and
-// N2 at 0. The loads q1 to q5 in kN/m; their values in kN/cm are steps.
+// N2 at 0. The loads q1 to q5 in kN/m; the q′ in kN/cm are steps to them.
 std::vector<NamedResult> results(const CompositeBeam& s) {
     return {{"lCm", &s.lCm}, {"lim", &s.lim}, {"a", &s.a}, {"N1", &s.N1}, {"N2", &s.N2}, {"N", &s.N},
             {"C", &s.C}, {"k", &s.k}, {"gamma", &s.gamma}, {"efI", &s.efI}, {"q1", &s.q1}, {"q2", &s.q2},
