@@ -74,7 +74,29 @@ void saveReport(ReportFile& r, const Cantilever& c) {
     reportValues(r, "  Durchbiegung          f= ", c.f, 5, 2, " < ", c.maxF, 5, 2, " cm ?");
 }
 
+// In the order they are computed.
+std::vector<NamedResult> results(const Cantilever& c) {
+    return {{"A", &c.A}, {"qTotal", &c.qTotal}, {"M", &c.M}, {"B", &c.B}, {"erfWy", &c.erfWy}, {"Wy", &c.Wy},
+            {"Iy", &c.Iy}, {"T", &c.T}, {"maxF", &c.maxF}, {"f", &c.f}, {"sigma", &c.sigma}};
+}
+
+std::vector<Check> checks(const Cantilever& c) {
+    return {{"vorh Wy > erf Wy (geschätzt)", &c.Wy, c.erfWy, CheckRule::atLeast},
+            {"vorh T", &c.T, 900, CheckRule::atMost},
+            {"Sigma", &c.sigma, 1000, CheckRule::atMost},
+            {"Durchbiegung f", &c.f, c.maxF, CheckRule::atMost}};
+}
+
 }  // namespace
+
+const ProgramCard canti1Card{
+    .name = "Canti1",
+    .purpose = "prüft einen eingespannten Kragarm aus Nadelholz unter Gleichlast auf Biegung, Schub und Durchbiegung.",
+    .inputs = {{"l", "[m]", "Länge des Kragarms"},
+               {"q", "[kN/m]", "Gleichlast ohne Eigengewicht"},
+               {"h", "[cm]", "Höhe des Querschnitts"},
+               {"b", "[cm]", "Breite des Querschnitts"}},
+};
 
 void canti1() {
     Cantilever c;
@@ -90,5 +112,7 @@ void canti1() {
         .saveTitle = {title},
         .exampleName = "CANTI1",
         .saveReport = [&](ReportFile& r) { saveReport(r, c); },
+        .results = results(c),
+        .checks = checks(c),
     }.run();
 }

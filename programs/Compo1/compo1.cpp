@@ -195,7 +195,32 @@ void saveReport(ReportFile& f, const CompositeBeam& s) {
     reportLine(f, " ");
 }
 
+// What both connections compute, in that order: a connector leaves N1 and
+// N2 at 0. The loads q1 to q5 in kN/m; the q′ in kN/cm are steps to them.
+std::vector<NamedResult> results(const CompositeBeam& s) {
+    return {{"lCm", &s.lCm}, {"lim", &s.lim}, {"a", &s.a}, {"N1", &s.N1}, {"N2", &s.N2}, {"N", &s.N},
+            {"C", &s.C}, {"k", &s.k}, {"gamma", &s.gamma}, {"efI", &s.efI}, {"q1", &s.q1}, {"q2", &s.q2},
+            {"q3", &s.q3}, {"q4", &s.q4}, {"q5", &s.q5}, {"zulQ", &s.zulQ}, {"f", &s.f}, {"erfE", &s.erfE}};
+}
+
+// The screen offers l/200 only as an example ("z.B."), and the name says so.
+std::vector<Check> checks(const CompositeBeam& s) {
+    return {{"Durchbiegung f < l/200 (Beispiel)", &s.f, s.lim, CheckRule::atMost}};
+}
+
 }  // namespace
+
+const ProgramCard compo1Card{
+    .name = "Compo1",
+    .purpose = "berechnet die zulässige Gleichlast eines Biegeträgers aus drei gleichen, durch Bolzen oder Dübel "
+               "nachgiebig verbundenen Nadelhölzern.",
+    .inputs = {{"Verbindung", "", "1 Bolzen, 2 Dübel Typ D (jede andere Zahl: Bolzen)"},
+               {"h", "[cm]", "Höhe eines Holzes"},
+               {"b", "[cm]", "Breite der Hölzer"},
+               {"l", "[m]", "Stützweite"},
+               {"d", "[cm|mm]", "Bolzen in cm, Dübel in mm (50, 65, 85, 95, 115)"},
+               {"e", "[cm]", "Abstand der Bolzen oder Dübel"}},
+};
 
 void compo1() {
     CompositeBeam s;
@@ -219,6 +244,8 @@ void compo1() {
         .saveTitle = {title1, title2},
         .exampleName = "COMPO1",
         .saveReport = [&](ReportFile& f) { saveReport(f, s); },
+        .results = results(s),
+        .checks = checks(s),
     }.run();
     clearScreen();
 }

@@ -1,4 +1,4 @@
+#include "command_line.h"
 #include "compo1.h"
-#include "platform.h"
 
-int main() { return runOnTerminal(compo1); }
+int main(int argc, char** argv) { return runCommandLine(compo1Card, compo1, argc, argv); }

@@ -98,6 +98,12 @@ const Program* chosenProgram(const Real48& choice) {
 
 }  // namespace
 
+const ProgramCard holzbauCard{
+    .name = "Holzbau",
+    .purpose = "startet die vierzehn Programme zu Stützen, Versätzen, Trägern und Querschnittswerten aus Nadelholz.",
+    .inputs = {},
+};
+
 void holzbau(ProgramStarter start) {
     Real48 choice;
     std::string notice;

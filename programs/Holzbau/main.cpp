@@ -1,4 +1,5 @@
+#include "command_line.h"
 #include "holzbau.h"
 #include "platform.h"
 
-int main() { return runOnTerminal([] { holzbau(runProgramBeside); }); }
+int main(int argc, char** argv) { return runCommandLine(holzbauCard, [] { holzbau(runProgramBeside); }, argc, argv); }

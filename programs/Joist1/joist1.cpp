@@ -90,7 +90,35 @@ void saveReport(ReportFile& r, const FloorJoist& j) {
     reportValues(r, "  Durchbiegung          f= ", j.f, 5, 2, " < ", j.maxF, 5, 2, " cm ?");
 }
 
+// In the order they are computed.
+std::vector<NamedResult> results(const FloorJoist& j) {
+    return {{"q", &j.q}, {"A", &j.A}, {"AkN", &j.AkN}, {"M", &j.M}, {"MkNm", &j.MkNm}, {"erfWy", &j.erfWy},
+            {"erfI", &j.erfI}, {"I", &j.I}, {"Wy", &j.Wy}, {"tau", &j.tau}, {"f", &j.f}, {"sigma", &j.sigma},
+            {"maxF", &j.maxF}, {"erfE", &j.erfE}};
+}
+
+// The bearing length row names no limit and is no check.
+std::vector<Check> checks(const FloorJoist& j) {
+    return {{"I > erf. I", &j.I, j.erfI, CheckRule::atLeast},
+            {"Wy > erf. Wy", &j.Wy, j.erfWy, CheckRule::atLeast},
+            {"Sigma", &j.sigma, 1000, CheckRule::atMost},
+            {"Tau", &j.tau, 90, CheckRule::atMost},
+            {"Durchbiegung f", &j.f, j.maxF, CheckRule::atMost}};
+}
+
 }  // namespace
+
+const ProgramCard joist1Card{
+    .name = "Joist1",
+    .purpose = "prüft einen Deckenbalken aus Nadelholz als Einfeldträger unter Gleichlast auf Biegung, Schub, "
+               "Auflagerpressung und Durchbiegung.",
+    .inputs = {{"e", "[cm]", "Balkenabstand"},
+               {"g", "[kN/m²]", "ständige Last je m² Decke"},
+               {"p", "[kN/m²]", "Verkehrslast je m² Decke"},
+               {"l", "[m]", "Stützweite"},
+               {"h", "[cm]", "Höhe des Querschnitts"},
+               {"b", "[cm]", "Breite des Querschnitts"}},
+};
 
 void joist1() {
     FloorJoist j;
@@ -106,5 +134,7 @@ void joist1() {
         .saveTitle = {title},
         .exampleName = "TRAEGER1",
         .saveReport = [&](ReportFile& r) { saveReport(r, j); },
+        .results = results(j),
+        .checks = checks(j),
     }.run();
 }

@@ -95,7 +95,35 @@ void saveReport(ReportFile& r, const PointLoadJoist& j) {
     reportValues(r, "  Durchbiegung          f= ", j.f, 5, 2, " < ", j.maxF, 5, 2, " cm ?");
 }
 
+// In the order they are computed.
+std::vector<NamedResult> results(const PointLoadJoist& j) {
+    return {{"A", &j.A}, {"AkN", &j.AkN}, {"B", &j.B}, {"BkN", &j.BkN}, {"M", &j.M}, {"MkNm", &j.MkNm},
+            {"erfWy", &j.erfWy}, {"erfI", &j.erfI}, {"I", &j.I}, {"Wy", &j.Wy}, {"tauA", &j.tauA}, {"tauB", &j.tauB},
+            {"f", &j.f}, {"sigma", &j.sigma}, {"maxF", &j.maxF}, {"erfE", &j.erfE}};
+}
+
+// The bearing length row names no limit and is no check.
+std::vector<Check> checks(const PointLoadJoist& j) {
+    return {{"I > erf. I", &j.I, j.erfI, CheckRule::atLeast},
+            {"Wy > erf. Wy", &j.Wy, j.erfWy, CheckRule::atLeast},
+            {"Sigma", &j.sigma, 1000, CheckRule::atMost},
+            {"Tau Aufl. A", &j.tauA, 90, CheckRule::atMost},
+            {"Tau Aufl. B", &j.tauB, 90, CheckRule::atMost},
+            {"Durchbiegung f", &j.f, j.maxF, CheckRule::atMost}};
+}
+
 }  // namespace
+
+const ProgramCard joist2Card{
+    .name = "Joist2",
+    .purpose = "prüft einen Deckenbalken aus Nadelholz als Einfeldträger unter einer Einzellast auf Biegung, Schub, "
+               "Auflagerpressung und Durchbiegung.",
+    .inputs = {{"x", "[m]", "Abstand der Last vom Auflager A"},
+               {"F", "[kN]", "Einzellast"},
+               {"l", "[m]", "Stützweite"},
+               {"h", "[cm]", "Höhe des Querschnitts"},
+               {"b", "[cm]", "Breite des Querschnitts"}},
+};
 
 void joist2() {
     PointLoadJoist j;
@@ -111,5 +139,7 @@ void joist2() {
         .saveTitle = {title},
         .exampleName = "TRAEGER2",
         .saveReport = [&](ReportFile& r) { saveReport(r, j); },
+        .results = results(j),
+        .checks = checks(j),
     }.run();
 }

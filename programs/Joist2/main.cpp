@@ -1,4 +1,4 @@
+#include "command_line.h"
 #include "joist2.h"
-#include "platform.h"
 
-int main() { return runOnTerminal(joist2); }
+int main(int argc, char** argv) { return runCommandLine(joist2Card, joist2, argc, argv); }

@@ -1,4 +1,4 @@
-#include "platform.h"
+#include "command_line.h"
 #include "rafter1.h"
 
-int main() { return runOnTerminal(rafter1); }
+int main(int argc, char** argv) { return runCommandLine(rafter1Card, rafter1, argc, argv); }

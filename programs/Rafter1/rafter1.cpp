@@ -129,7 +129,39 @@ void saveReport(ReportFile& f, const Rafter& r) {
     reportLine(f, " ");
 }
 
+// In the order they are computed.
+std::vector<NamedResult> results(const Rafter& r) {
+    return {{"g", &r.g}, {"gH", &r.gH}, {"ks", &r.ks}, {"s", &r.s}, {"w", &r.w}, {"ws", &r.ws}, {"q", &r.q},
+            {"L", &r.L}, {"A", &r.A}, {"V", &r.V}, {"M", &r.M}, {"sigma", &r.sigma}, {"tau", &r.tau},
+            {"zulTau", &r.zulTau}, {"vrhE", &r.vrhE}, {"erfE", &r.erfE}, {"zulF", &r.zulF}, {"f", &r.f},
+            {"Fw", &r.Fw}, {"Fg", &r.Fg}, {"Ftrag", &r.Ftrag}};
+}
+
+// The bearing row reads "erf. e > vrh. e ?", but the notch suffices while
+// it needs no more than it has. Uplift has no ratio: any positive F trag lifts.
+std::vector<Check> checks(const Rafter& r) {
+    return {{"Sigma", &r.sigma, 1000, CheckRule::atMost},
+            {"Tau", &r.tau, r.zulTau, CheckRule::atMost},
+            {"Auflagerpressung erf. e", &r.erfE, r.vrhE, CheckRule::atMost},
+            {"Durchbiegung max. f e", &r.f, r.zulF, CheckRule::atMost},
+            {"Abheben F trag", &r.Ftrag, 0, CheckRule::notPositive}};
+}
+
 }  // namespace
+
+const ProgramCard rafter1Card{
+    .name = "Rafter1",
+    .purpose = "prüft einen Einfeldsparren aus Nadelholz unter Eigenlast, Schnee und Wind auf Biegung, Schub, "
+               "Auflagerpressung an der Kerve, Durchbiegung und Abheben.",
+    .inputs = {{"g1", "[kN/m²]", "Dacheindeckung je m² Dachfläche"},
+               {"g2", "[kN/m²]", "Konstruktion je m² Dachfläche"},
+               {"g3", "[kN/m²]", "Unterdecke je m² Dachfläche"},
+               {"α", "[°]", "Dachneigung in Grad, 0 bis 90"},
+               {"l", "[m]", "Grundmaß, die waagerechte Länge des Sparrens"},
+               {"e", "[cm]", "Sparrenabstand"},
+               {"h", "[cm]", "Höhe des Querschnitts"},
+               {"b", "[cm]", "Breite des Querschnitts"}},
+};
 
 void rafter1() {
     Rafter r;
@@ -146,5 +178,7 @@ void rafter1() {
         .saveTitle = {title},
         .exampleName = "RAFTER1",
         .saveReport = [&](ReportFile& f) { saveReport(f, r); },
+        .results = results(r),
+        .checks = checks(r),
     }.run();
 }

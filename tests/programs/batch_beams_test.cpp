@@ -1,0 +1,205 @@
+// Scripted runs of the beams (Joist1, Joist2, Canti1, Rafter1, Compo1) and
+// the command line of the menu Holzbau: each worked example gives its
+// dialog's report, each program's results and checks carry their values and
+// directions, and each program's own way a case fails stays with its line.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "batch_run.h"
+#include "canti1.h"
+#include "compo1.h"
+#include "joist1.h"
+#include "joist2.h"
+#include "rafter1.h"
+
+namespace {
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// The keys the dialog gets for a batch line: each value closed with Enter.
+std::string typedFor(const std::string& line) {
+    std::string typed;
+    for (char c : line) typed += c == ';' ? '\r' : c;
+    return typed + '\r';
+}
+
+struct Example {
+    const char* program;
+    void (*routine)();
+    std::string line;
+    int exitCode;                   // 1 where a check is not met
+    std::string introduction = "";  // the keys that close the screens before the first question
+    bool waitsAfterResults = true;
+};
+
+const Example examples[] = {
+    {"Joist1", joist1, "80;2;2;4;20;10", 1},  // I below erf. I, f above max f
+    {"Joist2", joist2, "2;10;4;20;10", 1},    // Sigma 1500
+    {"Canti1", canti1, "2;2;20;10", 0},
+    {"Rafter1", rafter1, "0,55;0.2;0.2;35;4;80;20;10", 0, "", false},
+    {"Compo1", compo1, "1;10;10;4;1.6;10", 0, "\r\r"},
+    {"Compo1", compo1, "1;10;10;4;1.0;10", 1, "\r\r"},  // f 2.091 above l/200
+    {"Compo1", compo1, "2;10;10;4;65;20", 0, "\r\r"},
+    {"Compo1", compo1, "2;16;12;6;85;25", 0, "\r\r"},
+    {"Compo1", compo1, "2;10;10;4;50,7;20", 0, "\r\r"},
+};
+
+// A scripted run skips Compo1's introduction; the dialog needs its keys.
+TEST(BatchBeams, EveryWorkedExampleGivesTheDialogsReportByteForByte) {
+    for (const Example& e : examples) {
+        SCOPED_TRACE(std::string(e.program) + " " + e.line);
+        const BatchRun run = runProgram(e.program, {"--batch", "--cp850"}, e.line + "\n");
+        EXPECT_EQ(run.out, dialogReport(e.routine, e.introduction + typedFor(e.line), e.waitsAfterResults) + "\f");
+        EXPECT_EQ(run.exitCode, e.exitCode);
+        EXPECT_EQ(run.err, "");
+    }
+}
+
+// Each line of JSON from `ergebnisse` or `nachweise` on: the stored values
+// by symbol, and each check's value, limit, η and verdict.
+struct JsonCase {
+    const char* program;
+    std::string input;
+    std::vector<std::string> endings;  // one for each case, in order
+};
+
+const JsonCase jsonCases[] = {
+    // I and Wy hold while they reach what is required: η = erf / vorh.
+    {"Joist1",
+     "80;2;2;4;20;10\n",
+     {"\"ergebnisse\":{\"q\":3200.359999984503,\"A\":6400.719999969006,\"AkN\":6.400719999917783,\"M\":640071."
+      "9999923706,\"MkNm\":6.400719999917783,\"erfWy\":640.07199998945,\"erfI\":8013.701439857483,\"I\":6666."
+      "66666662693,\"Wy\":666.6666666641831,\"tau\":48.00539999967441,\"f\":1.60007758847496,\"sigma\":960."
+      "1079999879003,\"maxF\":1.3333333333284827,\"erfE\":3.2003599999588914},\"nachweise\":[{\"name\":\"I > erf. "
+      "I\",\"wert\":6666.66666662693,\"grenze\":8013.701439857483,\"eta\":1.2020552159857874,\"erfuellt\":false},{"
+      "\"name\":\"Wy > erf. Wy\",\"wert\":666.6666666641831,\"grenze\":640.07199998945,\"eta\":0.9601079999877516,"
+      "\"erfuellt\":true},{\"name\":\"Sigma\",\"wert\":960.1079999879003,\"grenze\":1000,\"eta\":0.9601079999879003,"
+      "\"erfuellt\":true},{\"name\":\"Tau\",\"wert\":48.00539999967441,\"grenze\":90,\"eta\":0.5333933333297156,"
+      "\"erfuellt\":true},{\"name\":\"Durchbiegung f\",\"wert\":1.60007758847496,\"grenze\":1.3333333333284827,"
+      "\"eta\":1.200058191360586,\"erfuellt\":false}]}"}},
+    {"Joist2",
+     "2;10;4;20;10\n",
+     {"\"ergebnisse\":{\"A\":5000,\"AkN\":5,\"B\":5000,\"BkN\":5,\"M\":1e+06,\"MkNm\":10,\"erfWy\":1000,\"erfI\":10000,"
+      "\"I\":6666.66666662693,\"Wy\":666.6666666641831,\"tauA\":37.5,\"tauB\":37.5,\"f\":1.9968000000080792,\"sigma\":"
+      "1500,\"maxF\":1.3333333333284827,\"erfE\":2.5},\"nachweise\":[{\"name\":\"I > erf. I\",\"wert\":6666."
+      "66666662693,\"grenze\":10000,\"eta\":1.5000000000089406,\"erfuellt\":false},{\"name\":\"Wy > erf. Wy\","
+      "\"wert\":666.6666666641831,\"grenze\":1000,\"eta\":1.500000000005588,\"erfuellt\":false},{\"name\":\"Sigma\","
+      "\"wert\":1500,\"grenze\":1000,\"eta\":1.5,\"erfuellt\":false},{\"name\":\"Tau Aufl. A\",\"wert\":37.5,"
+      "\"grenze\":90,\"eta\":0.4166666666666667,\"erfuellt\":true},{\"name\":\"Tau Aufl. B\",\"wert\":37.5,"
+      "\"grenze\":90,\"eta\":0.4166666666666667,\"erfuellt\":true},{\"name\":\"Durchbiegung f\",\"wert\":1."
+      "9968000000080792,\"grenze\":1.3333333333284827,\"eta\":1.4976000000115077,\"erfuellt\":false}]}"}},
+    // The moment keeps its minus sign; erf Wy and Sigma are positive.
+    {"Canti1",
+     "2;2;20;10\n",
+     {"\"ergebnisse\":{\"A\":200,\"qTotal\":2.1199999999953434,\"M\":-4.239999999990687,\"B\":4.239999999990687,"
+      "\"erfWy\":423.9999999962747,\"Wy\":666.6666666641831,\"Iy\":6666.66666662693,\"T\":317.9999999962747,\"maxF\":"
+      "1.3333333333284827,\"f\":0.635999999998603,\"sigma\":636},\"nachweise\":[{\"name\":\"vorh Wy > erf Wy "
+      "(geschätzt)\",\"wert\":666.6666666641831,\"grenze\":423.9999999962747,\"eta\":0.6359999999967814,"
+      "\"erfuellt\":true},{\"name\":\"vorh T\",\"wert\":317.9999999962747,\"grenze\":900,\"eta\":0."
+      "35333333332919414,\"erfuellt\":true},{\"name\":\"Sigma\",\"wert\":636,\"grenze\":1000,\"eta\":0.636,"
+      "\"erfuellt\":true},{\"name\":\"Durchbiegung f\",\"wert\":0.635999999998603,\"grenze\":1.3333333333284827,"
+      "\"eta\":0.4770000000006876,\"erfuellt\":true}]}"}},
+    // The worked example; at 45° the notch is too short although the row
+    // reads "erf. e > vrh. e"; a light roof lifts, with no η. The pitch by
+    // its symbol α in a header of another order.
+    {"Rafter1",
+     "α;g1;g2;g3;l;e;h;b\n35;0,55;0.2;0.2;4;80;20;10\n45;0,55;0.2;0.2;4;80;20;10\n45;0.05;0.05;0.05;4;80;20;10\n",
+     {"\"ergebnisse\":{\"g\":0.9499999999898137,\"gH\":1.159735440305667,\"ks\":0.8699999999953434,\"s\":0."
+      "6524999999965075,\"w\":0.25,\"ws\":0.3499999999985448,\"q\":1.8122354403021745,\"L\":4.883096590812784,\"A\":"
+      "4.124470880546141,\"V\":3.579380877810763,\"M\":4.3696156404330395,\"sigma\":524.3538768514991,\"tau\":26."
+      "031860929448158,\"zulTau\":45.89999999990687,\"vrhE\":6.102068281208631,\"erfE\":5.774259232741315,\"zulF\":"
+      "2.441548295406392,\"f\":1.3023984788014786,\"Fw\":0.854541903383506,\"Fg\":2.319470880611334,\"Ftrag\":-1."
+      "51919793705747},\"nachweise\":[{\"name\":\"Sigma\",\"wert\":524.3538768514991,\"grenze\":1000,\"eta\":0."
+      "524353876851499,\"erfuellt\":true},{\"name\":\"Tau\",\"wert\":26.031860929448158,\"grenze\":45."
+      "89999999990687,\"eta\":0.5671429396405442,\"erfuellt\":true},{\"name\":\"Auflagerpressung erf. e\",\"wert\":"
+      "5.774259232741315,\"grenze\":6.102068281208631,\"eta\":0.9462790264938846,\"erfuellt\":true},{\"name\":"
+      "\"Durchbiegung max. f e\",\"wert\":1.3023984788014786,\"grenze\":2.441548295406392,\"eta\":0."
+      "5334313809199898,\"erfuellt\":true},{\"name\":\"Abheben F trag\",\"wert\":-1.51919793705747,\"grenze\":0,"
+      "\"eta\":null,\"erfuellt\":true}]}",
+      "{\"name\":\"Auflagerpressung erf. e\",\"wert\":5.763805580150802,\"grenze\":4.949750751955435,\"eta\":1."
+      "1644638021164537,\"erfuellt\":false},{\"name\":\"Durchbiegung max. f e\",\"wert\":1.8467986132745864,"
+      "\"grenze\":2.8284252483572345,\"eta\":0.6529423446305387,\"erfuellt\":true},{\"name\":\"Abheben F trag\","
+      "\"wert\":-1.7599233283835929,\"grenze\":0,\"eta\":null,\"erfuellt\":true}]}",
+      "{\"name\":\"Abheben F trag\",\"wert\":0.9142241791341803,\"grenze\":0,\"eta\":null,\"erfuellt\":false}]}"}},
+    // Connectors after bolts: N1 and N2 are not left over from the case before.
+    {"Compo1",
+     "1;10;10;4;1.6;10\n2;10;10;4;65;20\n",
+     {"\"ergebnisse\":{\"lCm\":400,\"lim\":2,\"a\":10,\"N1\":8.79999999993015,\"N2\":8.447999999858439,\"N\":8."
+      "447999999858439,\"C\":56.34815999865532,\"k\":1.094710515870247,\"gamma\":0.47739293445192743,\"efI\":12047."
+      "858688950539,\"q1\":6.163262626621872,\"q2\":12.047858688863926,\"q3\":10.725629922933877,\"q4\":10."
+      "66001430444885,\"q5\":8.999999999883585,\"zulQ\":6.163262626621872,\"f\":1.705216610323987,\"erfE\":6."
+      "163262626621872},\"nachweise\":[{\"name\":\"Durchbiegung f < l/200 (Beispiel)\",\"wert\":1.705216610323987,"
+      "\"grenze\":2,\"eta\":0.8526083051619935,\"erfuellt\":true}]}",
+      "\"ergebnisse\":{\"lCm\":400,\"lim\":2,\"a\":10,\"N1\":0,\"N2\":0,\"N\":11,\"C\":15,\"k\":0.8224656440070248,"
+      "\"gamma\":0.548707188681874,\"efI\":13474.143773555756,\"q1\":6.424168690224178,\"q2\":13.474143773317337,"
+      "\"q3\":10.4363697465742,\"q4\":6.752945130167063,\"q5\":8.999999999883585,\"zulQ\":6.424168690224178,\"f\":1."
+      "5892583598470083,\"erfE\":6.424168690224178},\"nachweise\":[{\"name\":\"Durchbiegung f < l/200 (Beispiel)\","
+      "\"wert\":1.5892583598470083,\"grenze\":2,\"eta\":0.7946291799235041,\"erfuellt\":true}]}"}},
+};
+
+TEST(BatchBeams, ResultsAndChecksCarryTheirValuesAndDirections) {
+    for (const JsonCase& c : jsonCases) {
+        SCOPED_TRACE(c.program);
+        const std::vector<std::string> lines = linesOf(runProgram(c.program, {"--batch", "--format=json"}, c.input).out);
+        ASSERT_EQ(lines.size(), c.endings.size());
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const std::string& line = lines[i];
+            const std::string& ending = c.endings[i];
+            EXPECT_EQ(line.substr(line.size() - std::min(line.size(), ending.size())), ending) << line;
+        }
+    }
+}
+
+// Between two worked examples: the rejected pitch, the connector the table
+// lacks, and a run error (x = 0 divides 0 by 0). The case after it is
+// computed as if the failing one had not been there.
+TEST(BatchBeams, AProgramsOwnRejectionOrRunErrorStaysWithItsLine) {
+    struct Case {
+        const char* program;
+        std::string good;
+        std::string failing;
+        std::string outcome;
+        int exitCode;
+    };
+    for (const Case& c : {
+             Case{"Rafter1", "0,55;0.2;0.2;35;4;80;20;10", "0,55;0.2;0.2;91;4;80;20;10",
+                  "\"abgelehnt\":\"Bitte nur ganze Gradzahlen eingeben !\"}", 1},
+             Case{"Compo1", "2;10;10;4;65;20", "2;10;10;4;64.9;20",
+                  "\"abgelehnt\":\"Dübeldurchmesser = 64.90 mm gibt es nicht !\"}", 1},
+             Case{"Joist2", "2;10;4;20;10", "0;10;4;20;10", "\"laufzeitfehler\":207}", 4},
+         }) {
+        SCOPED_TRACE(c.program);
+        const BatchRun run =
+            runProgram(c.program, {"--batch", "--format=json"}, c.good + "\n" + c.failing + "\n" + c.good + "\n");
+        const std::vector<std::string> lines = linesOf(run.out);
+        ASSERT_EQ(lines.size(), 3u) << run.out;
+        EXPECT_TRUE(lines[1].starts_with("{\"zeile\":2,")) << lines[1];
+        EXPECT_TRUE(lines[1].ends_with(c.outcome)) << lines[1];
+        EXPECT_EQ(lines[2], "{\"zeile\":3," + lines[0].substr(std::string("{\"zeile\":1,").size()));
+        EXPECT_EQ(run.exitCode, c.exitCode);
+    }
+}
+
+// The menu has no inputs, so its help offers no scripted run and it
+// refuses --batch as it refuses any other option.
+TEST(BatchBeams, HolzbauTakesHelpAndVersionOnly) {
+    const BatchRun help = runProgram("Holzbau", {"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.out.find("Holzbau   --help | --version"), std::string::npos) << help.out;
+    EXPECT_EQ(help.out.find("--batch"), std::string::npos) << help.out;
+    EXPECT_EQ(runProgram("Holzbau", {"--version"}).out, "Holzbau (nadelholz) " NADELHOLZ_VERSION "\n");
+    for (const char* option : {"--batch", "--hilfe", "Colum2"}) {
+        const BatchRun refused = runProgram("Holzbau", {option});
+        EXPECT_EQ(refused.exitCode, 2) << option;
+        EXPECT_EQ(refused.out, "") << option;
+        EXPECT_NE(refused.err.find("Hilfe: Holzbau --help"), std::string::npos) << refused.err;
+    }
+}
+
+}  // namespace
