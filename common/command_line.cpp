@@ -1,5 +1,6 @@
 #include "command_line.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -15,24 +16,50 @@ namespace {
 
 void print(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); }
 
-std::string padded(std::string_view text, std::size_t width) {
-    std::string out(text);
-    // Columns count characters, and the symbols and units are UTF-8.
+// Columns count characters, and the texts are UTF-8.
+std::size_t shownWidth(std::string_view text) {
     std::size_t shown = 0;
     for (unsigned char c : text) shown += (c & 0xC0) != 0x80;
-    if (shown < width) out.append(width - shown, ' ');
+    return shown;
+}
+
+std::string padded(std::string_view text, std::size_t width) {
+    std::string out(text);
+    if (const std::size_t shown = shownWidth(text); shown < width) out.append(width - shown, ' ');
     return out;
+}
+
+// Words filled into lines of at most 79 characters.
+std::string wrapped(std::string_view text) {
+    std::string out, line;
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = std::min(text.find(' ', start), text.size());
+        const std::string_view word = text.substr(start, end - start);
+        if (!line.empty() && shownWidth(line) + 1 + shownWidth(word) > 79) {
+            out += line + '\n';
+            line.clear();
+        }
+        if (!line.empty()) line += ' ';
+        line += word;
+        start = end + 1;
+    }
+    return out + line + '\n';
+}
+
+// One way to call the program, its description from column 33.
+std::string callLine(const std::string& call, std::string_view meaning) {
+    return meaning.empty() ? "  " + call + '\n' : padded("  " + call, 32) + std::string(meaning) + '\n';
 }
 
 std::string usage(const ProgramCard& card) {
     const std::string name(card.name);
-    std::string text = name + " – " + std::string(card.purpose) + "\n\nAufruf:\n";
-    text += "  " + padded(name, 9) + "                    der Dialog am Bildschirm (80×25)\n";
+    std::string text = wrapped(name + " – " + std::string(card.purpose)) + "\nAufruf:\n";
+    text += callLine(name, "der Dialog am Bildschirm (80×25)");
     if (!card.inputs.empty()) {
-        text += "  " + padded(name, 9) + " --batch [DATEI]    jede Zeile der Datei ist ein Fall (ohne DATEI\n";
-        text += "                               oder mit - die Standardeingabe)\n";
+        text += callLine(name + " --batch [DATEI]", "jede Zeile der Datei ist ein Fall,");
+        text += callLine("", "ohne DATEI oder mit - die Standardeingabe");
     }
-    text += "  " + padded(name, 9) + " --help | --version\n";
+    text += callLine(name + " --help | --version", "");
     if (card.inputs.empty()) return text;
 
     text += "\nEingaben eines Falls, in der Reihenfolge des Dialogs (getrennt durch ;,\n"
