@@ -191,7 +191,7 @@ TEST(BatchBeams, AProgramsOwnRejectionOrRunErrorStaysWithItsLine) {
 TEST(BatchBeams, HolzbauTakesHelpAndVersionOnly) {
     const BatchRun help = runProgram("Holzbau", {"--help"});
     EXPECT_EQ(help.exitCode, 0);
-    EXPECT_NE(help.out.find("Holzbau   --help | --version"), std::string::npos) << help.out;
+    EXPECT_NE(help.out.find("Holzbau --help | --version"), std::string::npos) << help.out;
     EXPECT_EQ(help.out.find("--batch"), std::string::npos) << help.out;
     EXPECT_EQ(runProgram("Holzbau", {"--version"}).out, "Holzbau (nadelholz) " NADELHOLZ_VERSION "\n");
     for (const char* option : {"--batch", "--hilfe", "Colum2"}) {
