@@ -1,5 +1,7 @@
 # Installs the Debian packages given as arguments that are not installed yet:
-# one `apt-get update`, then one `apt-get install` of just the missing ones.
+# one `apt-get update` (once for a whole run of scripts: the scripts it
+# starts inherit NADELHOLZ_APT_UPDATED), then one `apt-get install` of just
+# the missing ones.
 # A first argument --no-recommends leaves out the packages they only recommend.
 # Sourced by run.sh, test.sh and scripts/windows.sh.
 ensure_packages() {
@@ -18,7 +20,10 @@ ensure_packages() {
   local sudo=()
   [ "$(id -u)" -eq 0 ] || sudo=(sudo)
   echo "Installing ${missing[*]}" >&2
-  "${sudo[@]}" apt-get update
+  if [ -z "${NADELHOLZ_APT_UPDATED:-}" ]; then
+    "${sudo[@]}" apt-get update
+    export NADELHOLZ_APT_UPDATED=1
+  fi
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y "${options[@]}" "${missing[@]}"
 }
 
