@@ -86,8 +86,11 @@ void clearScreen();
 // 1-based column x and row y; ignored when either is 0 or outside the window.
 void moveTo(int x, int y);
 void setTextColor(int color);
-void writeChars(std::string_view bytes);
 
+// The writes a program makes: a text, a number in its field, CR LF.
 void writeText(std::string_view text);
 void writeNumber(long double x, int w, int d);
 void newLine();
+// The byte path beneath them, with the cursor and control-byte rules; the
+// line editor echoes typed keys through it.
+void writeChars(std::string_view bytes);
