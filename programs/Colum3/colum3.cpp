@@ -124,7 +124,44 @@ void saveReport(ReportFile& f, const LateralLoadColumn& c) {
     reportLine(f, " ");
 }
 
+std::vector<NamedResult> results(const LateralLoadColumn& c) {
+    return {{"A", &c.A},
+            {"M", &c.M},
+            {"Mcm", &c.Mcm},
+            {"Fges", &c.Fges},
+            {"iy", &c.iy},
+            {"W", &c.W},
+            {"iz", &c.iz},
+            {"lambdaZ", &c.lambdaZ},
+            {"lambdaY", &c.lambdaY},
+            {"sigmaA", &c.sigmaA},
+            {"lambdaRy", &c.lambdaRy},
+            {"lambdaRz", &c.lambdaRz},
+            {"omegaY", &c.omegaY},
+            {"omegaZ", &c.omegaZ},
+            {"sigmaDz", &c.sigmaDz},
+            {"sigmaDy", &c.sigmaDy}};
+}
+
+// In the order of the screen rows, z before y.
+std::vector<Check> checks(const LateralLoadColumn& c) {
+    return {{"Knicknachweis SigmaD (z)", &c.sigmaDz, 850, CheckRule::atMost},
+            {"Knicknachweis SigmaD (y)", &c.sigmaDy, 850, CheckRule::atMost},
+            {"Auflagerpressung", &c.sigmaA, 250, CheckRule::atMost}};
+}
+
 }  // namespace
+
+const ProgramCard colum3Card{
+    .name = "Colum3",
+    .purpose = "prüft eine Pendelstütze aus Nadelholz mit rechteckigem Querschnitt unter mittiger senkrechter Last "
+               "und seitlicher Gleichlast auf Knicken um beide Achsen und Auflagerpressung.",
+    .inputs = {{"H", "[m]", "Höhe der Stütze = Knicklänge"},
+               {"h", "[cm]", "Breite des Querschnitts, die Seite in Richtung von q"},
+               {"b", "[cm]", "Dicke des Querschnitts"},
+               {"V", "[kN]", "mittige senkrechte Last"},
+               {"q", "[kN/m]", "seitliche Gleichlast über die Höhe (nur ihr Betrag zählt)"}},
+};
 
 void colum3() {
     LateralLoadColumn c;
@@ -141,5 +178,7 @@ void colum3() {
         .saveTitle = {"Pendel-Stütze mit mittiger V-Last und seitlicher q-Last aus Nadelholz"_cp850},
         .exampleName = "Colum3",
         .saveReport = [&](ReportFile& f) { saveReport(f, c); },
+        .results = results(c),
+        .checks = checks(c),
     }.run();
 }

@@ -1,4 +1,4 @@
+#include "command_line.h"
 #include "colum3.h"
-#include "platform.h"
 
-int main() { return runOnTerminal(colum3); }
+int main(int argc, char** argv) { return runCommandLine(colum3Card, colum3, argc, argv); }

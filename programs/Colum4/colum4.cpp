@@ -113,7 +113,38 @@ void saveReport(ReportFile& f, const CantileverColumn& c) {
     reportLine(f, " ");
 }
 
+std::vector<NamedResult> results(const CantileverColumn& c) {
+    return {{"Fges", &c.Fges}, {"A", &c.A},           {"M", &c.M},           {"i", &c.i},
+            {"W", &c.W},       {"lambda", &c.lambda}, {"sigmaA", &c.sigmaA}, {"Q", &c.Q},
+            {"tau", &c.tau},   {"lambdaR", &c.lambdaR}, {"omega", &c.omega}, {"sigmaD", &c.sigmaD}};
+}
+
+// τ keeps the sign of the shear force: loads acting against the sketch make
+// it negative, and the check then holds as the row reads it.
+std::vector<Check> checks(const CantileverColumn& c) {
+    return {{"Knicknachweis SigmaD", &c.sigmaD, 850, CheckRule::atMost},
+            {"Schubspgn Tau", &c.tau, 90, CheckRule::atMost},
+            {"Auflagerpressung", &c.sigmaA, 250, CheckRule::atMost}};
+}
+
 }  // namespace
+
+// The screen names the height and the horizontal force both H; a scripted
+// header needs one symbol for each, so the force is Hf.
+const ProgramCard colum4Card{
+    .name = "Colum4",
+    .purpose = "prüft eine am Fuß eingespannte Kragstütze aus Nadelholz mit rechteckigem Querschnitt unter "
+               "außermittiger senkrechter Last und seitlichen Lasten auf Knicken mit Biegung, Schub und "
+               "Auflagerpressung.",
+    .inputs = {{"H", "[m]", "Höhe der Stütze (Knicklänge 2·H)"},
+               {"h", "[cm]", "Breite des Querschnitts, die Seite, um die das Moment wirkt"},
+               {"b", "[cm]", "Dicke des Querschnitts"},
+               {"V", "[kN]", "senkrechte Last"},
+               {"ez", "[cm]", "Außermittigkeit von V"},
+               {"Hf", "[kN]", "waagerechte Einzelkraft (auf dem Bildschirm H)"},
+               {"x", "[m]", "Höhe, in der Hf angreift"},
+               {"qz", "[kN/m]", "seitliche Gleichlast über die Höhe"}},
+};
 
 void colum4() {
     CantileverColumn c;
@@ -130,5 +161,7 @@ void colum4() {
         .saveTitle = {title},
         .exampleName = "Colum4",
         .saveReport = [&](ReportFile& f) { saveReport(f, c); },
+        .results = results(c),
+        .checks = checks(c),
     }.run();
 }

@@ -1,4 +1,4 @@
+#include "command_line.h"
 #include "colum4.h"
-#include "platform.h"
 
-int main() { return runOnTerminal(colum4); }
+int main(int argc, char** argv) { return runCommandLine(colum4Card, colum4, argc, argv); }

@@ -1,4 +1,4 @@
-#include "platform.h"
+#include "command_line.h"
 #include "notch1.h"
 
-int main() { return runOnTerminal(notch1); }
+int main(int argc, char** argv) { return runCommandLine(notch1Card, notch1, argc, argv); }

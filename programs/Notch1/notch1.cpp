@@ -5,6 +5,15 @@
 
 #include "cp850.h"
 #include "single_step.h"
+#include "step_joint.h"
+
+const ProgramCard notch1Card{
+    .name = "Notch1",
+    .purpose = "berechnet für einen Stirnversatz zwischen Strebe und Anschlussstab aus Nadelholz die aufnehmbare "
+               "Strebendruckkraft, die Versatztiefe, die erforderliche Vorholzlänge und die Druckspannung der "
+               "Strebe.",
+    .inputs = strutJointInputs(),
+};
 
 void notch1() {
     runSingleStep({

@@ -1,4 +1,4 @@
-#include "platform.h"
+#include "command_line.h"
 #include "notch2.h"
 
-int main() { return runOnTerminal(notch2); }
+int main(int argc, char** argv) { return runCommandLine(notch2Card, notch2, argc, argv); }

@@ -1,4 +1,4 @@
-#include "platform.h"
+#include "command_line.h"
 #include "notch3.h"
 
-int main() { return runOnTerminal(notch3); }
+int main(int argc, char** argv) { return runCommandLine(notch3Card, notch3, argc, argv); }

@@ -53,7 +53,21 @@ void saveReport(ReportFile& f, const DoubleStepJoint& s) {
     reportStressAndNotes(f, s.sigmaD);
 }
 
+std::vector<NamedResult> results(const DoubleStepJoint& s) {
+    return {{"tvmax", &s.tvmax}, {"TF2", &s.TF2}, {"TL2", &s.TL2}, {"TF1", &s.TF1}, {"TL1", &s.TL1},
+            {"tv2", &s.tv2},     {"tv1", &s.tv1}, {"F1", &s.F1},   {"F2", &s.F2},   {"F", &s.F},
+            {"lv1", &s.lv1},     {"lvH", &s.lvH}, {"lv2", &s.lv2}, {"sigmaD", &s.sigmaD}};
+}
+
 }  // namespace
+
+const ProgramCard notch3Card{
+    .name = "Notch3",
+    .purpose = "berechnet für einen doppelten Versatz zwischen Strebe und Anschlussstab aus Nadelholz die "
+               "aufnehmbare Strebendruckkraft, beide Versatztiefen, beide Vorholzlängen und die Druckspannung "
+               "der Strebe.",
+    .inputs = strutJointInputs(),
+};
 
 void notch3() {
     DoubleStepJoint s;
@@ -75,5 +89,7 @@ void notch3() {
         .saveTitle = {"Doppelter-Versatz - für Winkel von 5° bis 60° !"_cp850},
         .exampleName = "STREBE1",
         .saveReport = [&](ReportFile& f) { saveReport(f, s); },
+        .results = results(s),
+        .checks = {strutStressCheck(s.sigmaD)},
     }.run();
 }

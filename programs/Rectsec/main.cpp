@@ -1,4 +1,4 @@
-#include "platform.h"
+#include "command_line.h"
 #include "rectsec.h"
 
-int main() { return runOnTerminal(rectsec); }
+int main(int argc, char** argv) { return runCommandLine(rectsecCard, rectsec, argc, argv); }

@@ -68,7 +68,23 @@ void saveReport(ReportFile& f, const RectangularSection& s) {
     reportLine(f, " ");
 }
 
+// Section values: the screen sets none of them beside a limit, so a
+// scripted run has no checks and a computed case always holds.
+std::vector<NamedResult> results(const RectangularSection& s) {
+    return {{"A", &s.A},   {"G", &s.G},   {"Iy", &s.Iy}, {"Iz", &s.Iz},
+            {"Wy", &s.Wy}, {"Wz", &s.Wz}, {"iy", &s.iy}, {"iz", &s.iz}};
+}
+
 }  // namespace
+
+const ProgramCard rectsecCard{
+    .name = "Rectsec",
+    .purpose = "berechnet Fläche, Eigengewicht, Widerstands- und Trägheitsmomente und Trägheitsradien eines "
+               "Rechteckquerschnitts.",
+    .inputs = {{"h", "[cm]", "Höhe des Querschnitts"},
+               {"b", "[cm]", "Breite des Querschnitts"},
+               {"γ", "[kN/m³]", "spezifisches Gewicht, für Nadelholz z. B. 6,0"}},
+};
 
 void rectsec() {
     RectangularSection s;
@@ -82,5 +98,6 @@ void rectsec() {
         .saveTitle = {title},
         .exampleName = "TEIL1",
         .saveReport = [&](ReportFile& f) { saveReport(f, s); },
+        .results = results(s),
     }.run();
 }

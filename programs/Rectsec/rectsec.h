@@ -1,4 +1,7 @@
 #pragma once
 
+#include "program_card.h"
+
 // Section values of a solid rectangular timber section.
 void rectsec();
+extern const ProgramCard rectsecCard;

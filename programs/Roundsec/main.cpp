@@ -1,4 +1,4 @@
-#include "platform.h"
+#include "command_line.h"
 #include "roundsec.h"
 
-int main() { return runOnTerminal(roundsec); }
+int main(int argc, char** argv) { return runCommandLine(roundsecCard, roundsec, argc, argv); }

@@ -64,7 +64,22 @@ void saveReport(ReportFile& f, const RoundSection& s) {
     reportLine(f, " ");
 }
 
+// Section values: max Sk is a length for λ = 150, not a check against a
+// limit, so a scripted run has no checks and a computed case always holds.
+std::vector<NamedResult> results(const RoundSection& s) {
+    return {{"U", &s.U}, {"A", &s.A}, {"G", &s.G},        {"I", &s.I},
+            {"W", &s.W}, {"i", &s.i}, {"maxSk", &s.maxSk}};
+}
+
 }  // namespace
+
+const ProgramCard roundsecCard{
+    .name = "Roundsec",
+    .purpose = "berechnet Umfang, Fläche, Eigengewicht, Trägheits- und Widerstandsmoment, Trägheitsradius und "
+               "größte Knicklänge eines Rundquerschnitts.",
+    .inputs = {{"d", "[cm]", "Durchmesser"},
+               {"γ", "[kN/m³]", "spezifisches Gewicht, für Nadelholz z. B. 6,0"}},
+};
 
 void roundsec() {
     RoundSection s;
@@ -78,5 +93,6 @@ void roundsec() {
         .saveTitle = {title},
         .exampleName = "TEIL2",
         .saveReport = [&](ReportFile& f) { saveReport(f, s); },
+        .results = results(s),
     }.run();
 }

@@ -34,6 +34,11 @@ void saveReport(ReportFile& f, const SingleStep& step, const SingleStepJoint& s)
     reportStressAndNotes(f, s.sigmaD);
 }
 
+std::vector<NamedResult> results(const SingleStepJoint& s) {
+    return {{"tvmax", &s.tvmax}, {"TF", &s.TF}, {"TL", &s.TL},         {"tv", &s.tv},
+            {"F", &s.F},         {"lv", &s.lv}, {"sigmaD", &s.sigmaD}};
+}
+
 }  // namespace
 
 void runSingleStep(const SingleStep& step) {
@@ -54,5 +59,7 @@ void runSingleStep(const SingleStep& step) {
         .saveTitle = {step.saveTitle},
         .exampleName = "STREBE1",
         .saveReport = [&](ReportFile& f) { saveReport(f, step, s); },
+        .results = results(s),
+        .checks = {strutStressCheck(s.sigmaD)},
     }.run();
 }

@@ -24,6 +24,13 @@ void showLine(int row, std::string_view text) {
 
 }  // namespace
 
+std::vector<InputField> strutJointInputs() {
+    return {{"h", "[cm]", "Höhe der Strebe"},
+            {"b", "[cm]", "Breite der Strebe und des Anschlussstabs"},
+            {"hA", "[cm]", "Höhe des Anschlussstabs"},
+            {"α", "[°]", "Anschlusswinkel, 5° bis 60°"}};
+}
+
 void readStrutJoint(std::string_view title, StrutJoint& joint) {
     clearScreen();
     showHead({title, "Berechnet wird die zulässige Strebendruck-Kraft, die Versatztiefe"_cp850,
@@ -43,6 +50,10 @@ void showStressAndNotes(int row, long double sigmaD, int notesRow, std::string_v
     showResult(row, "SigmaD-Nachweis der Strebe             = ", sigmaD, stressUnit);
     showLine(notesRow, splittingNote(lengthName));
     showLine(notesRow + 1, boltsNote);
+}
+
+Check strutStressCheck(const Real48& sigmaD) {
+    return {"SigmaD-Nachweis der Strebe", &sigmaD, 1000, CheckRule::atMost};
 }
 
 void reportStrutJoint(ReportFile& f, std::string_view title, const StrutJoint& joint) {

@@ -4,8 +4,11 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
+#include "checks.h"
 #include "numbers.h"
+#include "program_card.h"
 #include "report.h"
 
 // A strut of height h and width b bearing at the angle α on a connecting
@@ -13,6 +16,9 @@
 struct StrutJoint {
     Real48 h, b, hA, alpha;  // cm, cm, cm, °
 };
+
+// h, b, hA and α, as a scripted run takes them.
+std::vector<InputField> strutJointInputs();
 
 // The first screen: the title at row 4 with the note below it, then h, b,
 // hA and α at rows 8 to 11. No colour is set: the start-up attribute stays.
@@ -24,6 +30,9 @@ void showResult(int row, std::string_view label, long double x, std::string_view
 // σD beside its fixed limit, and the two notes at the two rows from
 // `notesRow`; the first note names the fore-wood length ("lv" or "lv1").
 void showStressAndNotes(int row, long double sigmaD, int notesRow, std::string_view lengthName);
+
+// σD against its fixed limit, the row's check in a scripted run.
+Check strutStressCheck(const Real48& sigmaD);
 
 // Report lines 3 to 19: the title, what is computed, the input values and
 // the head of the computed values.

@@ -1,0 +1,102 @@
+// Scripted runs of Colum3 and Colum4: their worked examples give the
+// dialog's reports, their results and checks hold the values and directions
+// of their screen rows, and a rejected or faulting case stays that case's.
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "batch_json.h"
+#include "batch_run.h"
+#include "colum3.h"
+#include "colum4.h"
+
+namespace {
+
+struct Example {
+    const char* program;
+    void (*routine)();
+    std::string typed;  // in the dialog, from the Enter that ends the sketch
+    std::string line;   // in a batch file
+    int exitCode;       // 1 where a check is not met
+};
+
+const Example examples[] = {
+    {"Colum3", colum3, "\r3\r20\r12\r50\r2\r", "3;20;12;50;2", 0},
+    {"Colum3", colum3, "\r3\r20\r12\r50\r-2\r", "3 20 12 50 -2", 0},  // only the magnitude of q counts
+    {"Colum4", colum4, "\r3\r24\r16\r40\r5\r2\r3\r0.5\r", "3;24;16;40;5;2;3;0,5", 0},
+    {"Colum4", colum4, "\r4\r24\r16\r40\r5\r2\r3\r0.5\r", "4\t24\t16\t40\t5\t2\t3\t0.5", 1},  // σD 1077.60
+};
+
+TEST(BatchColumns, EveryWorkedExampleGivesTheDialogsReportByteForByte) {
+    for (const Example& e : examples) {
+        SCOPED_TRACE(e.line);
+        const BatchRun run = runProgram(e.program, {"--batch", "--cp850"}, e.line + "\n");
+        EXPECT_EQ(run.out, dialogReport(e.routine, e.typed) + "\f");
+        EXPECT_EQ(run.exitCode, e.exitCode);
+    }
+}
+
+struct Stored {
+    const char* program;
+    const char* line;
+    std::vector<std::pair<const char*, double>> results;  // as the screen shows them, to its last digit
+    std::vector<AtMostCheck> checks;                       // each a stress against its allowable stress
+};
+
+TEST(BatchColumns, ResultsAndChecksHoldTheScreensValuesAndDirections) {
+    for (const Stored& s : {
+             // Both slendernesses inside the table; the moment tips σD (z) over its limit.
+             Stored{"Colum3",
+                    "5;20;12;50;2",
+                    {{"A", 240}, {"M", 6.25}, {"Mcm", 625000}, {"W", 800}, {"lambdaY", 86.505}, {"lambdaRy", 87},
+                     {"omegaY", 2.46}, {"lambdaZ", 144.175}, {"lambdaRz", 144}, {"omegaZ", 6.22},
+                     {"sigmaDz", 1959.896}, {"sigmaDy", 512.5}, {"sigmaA", 208.333}},
+                    {{"Knicknachweis SigmaD (z)", 850, false},
+                     {"Knicknachweis SigmaD (y)", 850, true},
+                     {"Auflagerpressung", 250, true}}},
+             Stored{"Colum4",
+                    "4;24;16;40;5;2;3;0.5",
+                    {{"Fges", 40.922}, {"A", 384}, {"M", 12}, {"W", 1536}, {"lambda", 115.340}, {"lambdaR", 115},
+                     {"omega", 3.97}, {"Q", 4}, {"tau", 15.625}, {"sigmaD", 1077.604}, {"sigmaA", 104.167}},
+                    {{"Knicknachweis SigmaD", 850, false}, {"Schubspgn Tau", 90, true}, {"Auflagerpressung", 250, true}}},
+         }) {
+        SCOPED_TRACE(s.program);
+        const std::string line = runProgram(s.program, {"--batch", "--format=json"}, std::string(s.line) + "\n").out;
+        for (const auto& [symbol, value] : s.results) {
+            ASSERT_TRUE(jsonResult(line, symbol)) << symbol << " in " << line;
+            EXPECT_NEAR(*jsonResult(line, symbol), value, 5e-4) << symbol;
+        }
+        std::vector<std::string> names;
+        for (const AtMostCheck& check : s.checks) {
+            expectAtMost(line, check);
+            names.push_back(check.name);
+        }
+        EXPECT_EQ(jsonCheckNames(line), names) << "every row with a limit, in the screen's order";
+    }
+}
+
+// The z slenderness rejected after the y one passed, then b = 0: each is
+// its own case, and the case after them computes as the first did.
+TEST(BatchColumns, ARejectionAndARunErrorMidFileLeaveTheLaterCasesAlone) {
+    const BatchRun run = runProgram("Colum3", {"--batch", "--format=json"},
+                                    "3;20;12;50;2\n5;20;8;50;2\n3;20;0;50;2\n3;20;12;50;2\n");
+    const std::vector<std::string> lines = jsonLines(run.out);
+    ASSERT_EQ(lines.size(), 4u) << run.out;
+    EXPECT_EQ(lines[1],
+              "{\"zeile\":2,\"eingaben\":{\"H\":5,\"h\":20,\"b\":8,\"V\":50,\"q\":2},\"abgelehnt\":\"Lambda : 216.00 "
+              "> 150 => Nicht zulässig für einteilige Druckstäbe !\"}");
+    EXPECT_EQ(lines[2], "{\"zeile\":3,\"eingaben\":{\"H\":3,\"h\":20,\"b\":0,\"V\":50,\"q\":2},\"laufzeitfehler\":200}");
+    EXPECT_EQ(lines[3], std::regex_replace(lines[0], std::regex("\"zeile\":1"), "\"zeile\":4"));
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.exitCode, 4);
+}
+
+// The screen calls the height and the horizontal force both H; a header
+// tells them apart as H and Hf.
+TEST(BatchColumns, Colum4sHeaderNamesTheHorizontalForceHf) {
+    EXPECT_EQ(runProgram("Colum4", {"--batch", "--format=csv"}, "Hf;x;qz;H;h;b;V;ez\n2;3;0.5;3;24;16;40;5\n").out,
+              std::regex_replace(runProgram("Colum4", {"--batch", "--format=csv"}, "3;24;16;40;5;2;3;0.5\n").out,
+                                 std::regex("\n1;"), "\n2;"));
+}
+
+}  // namespace

@@ -1,0 +1,79 @@
+// Scripted runs of Rectsec and Roundsec: their worked examples give the
+// dialog's reports, their results hold the section values, and with no row
+// set beside a limit they have no checks: every computed case exits 0.
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "batch_json.h"
+#include "batch_run.h"
+#include "rectsec.h"
+#include "roundsec.h"
+
+namespace {
+
+struct Example {
+    const char* program;
+    void (*routine)();
+    std::string typed;  // in the dialog
+    std::string line;   // in a batch file
+};
+
+const Example examples[] = {
+    {"Rectsec", rectsec, "20\r10\r6\r", "20;10;6"},
+    {"Roundsec", roundsec, "20\r6\r", "20;6"},
+    {"Roundsec", roundsec, "10\r6\r", "10 6"},
+};
+
+TEST(BatchSections, EveryWorkedExampleGivesTheDialogsReportByteForByte) {
+    for (const Example& e : examples) {
+        SCOPED_TRACE(std::string(e.program) + " " + e.line);
+        const BatchRun run = runProgram(e.program, {"--batch", "--cp850"}, e.line + "\n");
+        EXPECT_EQ(run.out, dialogReport(e.routine, e.typed) + "\f");
+        EXPECT_EQ(run.exitCode, 0);
+    }
+}
+
+struct Stored {
+    const char* program;
+    const char* line;
+    std::vector<std::pair<const char*, double>> results;  // as the screen shows them, to its last digit
+};
+
+// Negative sides give negative values and still no check that fails.
+TEST(BatchSections, ResultsHoldTheSectionValuesAndThereIsNoCheck) {
+    for (const Stored& s : {
+             Stored{"Rectsec",
+                    "20;10;6",
+                    {{"A", 200}, {"G", 120}, {"Iy", 6666.667}, {"Iz", 1666.667}, {"Wy", 666.667}, {"Wz", 333.333},
+                     {"iy", 5.78}, {"iz", 2.89}}},
+             Stored{"Rectsec", "-2,5;4;6", {{"A", -10}, {"G", -6}, {"Wy", 4.167}, {"Iy", -5.208}}},
+             Stored{"Roundsec",
+                    "20;6",
+                    {{"U", 62.832}, {"A", 314.159}, {"G", 188.495}, {"I", 7853.975}, {"W", 785.397}, {"i", 5},
+                     {"maxSk", 7.5}}},
+         }) {
+        SCOPED_TRACE(std::string(s.program) + " " + s.line);
+        const BatchRun run = runProgram(s.program, {"--batch", "--format=json"}, std::string(s.line) + "\n");
+        for (const auto& [symbol, value] : s.results) {
+            ASSERT_TRUE(jsonResult(run.out, symbol)) << symbol << " in " << run.out;
+            EXPECT_NEAR(*jsonResult(run.out, symbol), value, 5e-4) << symbol;
+        }
+        EXPECT_NE(run.out.find("\"nachweise\":[]"), std::string::npos) << run.out;
+        EXPECT_EQ(run.exitCode, 0);
+    }
+}
+
+// A second moment beyond the double range is run error 205 for its line
+// only; the case after it computes as the first did.
+TEST(BatchSections, ARunErrorMidFileLeavesTheLaterCasesAlone) {
+    const BatchRun run = runProgram("Rectsec", {"--batch", "--format=json"}, "20;10;6\n1e103;10;6\n20;10;6\n");
+    const std::vector<std::string> lines = jsonLines(run.out);
+    ASSERT_EQ(lines.size(), 3u) << run.out;
+    EXPECT_TRUE(lines[1].starts_with("{\"zeile\":2,")) << lines[1];
+    EXPECT_TRUE(lines[1].ends_with(",\"laufzeitfehler\":205}")) << lines[1];
+    EXPECT_EQ(lines[2], std::regex_replace(lines[0], std::regex("\"zeile\":1"), "\"zeile\":3"));
+    EXPECT_EQ(run.exitCode, 4);
+}
+
+}  // namespace

@@ -1,0 +1,79 @@
+// Reading back what a scripted run wrote as JSON Lines, for the few values
+// a test asks about: a result by its symbol and a check by its name.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The output's lines, one case each.
+inline std::vector<std::string> jsonLines(const std::string& out) {
+    std::vector<std::string> lines;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// A number of the case's "ergebnisse"; none when the case has no such result.
+inline std::optional<double> jsonResult(const std::string& line, const std::string& symbol) {
+    const std::size_t results = line.find("\"ergebnisse\":{");
+    if (results == std::string::npos) return std::nullopt;
+    const std::string key = "\"" + symbol + "\":";
+    const std::size_t at = line.find(key, results);
+    if (at == std::string::npos || at > line.find('}', results)) return std::nullopt;
+    return std::strtod(line.c_str() + at + key.size(), nullptr);
+}
+
+// The names of the case's "nachweise", in their order.
+inline std::vector<std::string> jsonCheckNames(const std::string& line) {
+    std::vector<std::string> names;
+    const std::string key = "{\"name\":\"";
+    for (std::size_t at = line.find(key); at != std::string::npos; at = line.find(key, at)) {
+        at += key.size();
+        names.push_back(line.substr(at, line.find('"', at) - at));
+    }
+    return names;
+}
+
+struct JsonCheck {
+    double value, limit;
+    std::optional<double> eta;
+    bool met;
+};
+
+// A check of the case's "nachweise" by its name.
+inline std::optional<JsonCheck> jsonCheck(const std::string& line, const std::string& name) {
+    const std::size_t at = line.find("{\"name\":\"" + name + "\"");
+    if (at == std::string::npos) return std::nullopt;
+    const std::string entry = line.substr(at, line.find('}', at) - at);
+    auto field = [&](const std::string& key) { return entry.c_str() + entry.find("\"" + key + "\":") + key.size() + 3; };
+    JsonCheck check{std::strtod(field("wert"), nullptr), std::strtod(field("grenze"), nullptr), std::nullopt,
+                    std::string_view(field("erfuellt")).starts_with("true")};
+    if (!std::string_view(field("eta")).starts_with("null")) check.eta = std::strtod(field("eta"), nullptr);
+    return check;
+}
+
+// A demand against its capacity (a stress against its allowable stress)
+// as a test expects it: the check holds its limit, is met exactly while
+// value ≤ limit, and its utilisation is value / limit.
+struct AtMostCheck {
+    const char* name;
+    double limit;
+    bool met;
+};
+
+inline void expectAtMost(const std::string& line, const AtMostCheck& expected) {
+    SCOPED_TRACE(expected.name);
+    const std::optional<JsonCheck> check = jsonCheck(line, expected.name);
+    ASSERT_TRUE(check) << line;
+    EXPECT_EQ(check->limit, expected.limit);
+    EXPECT_EQ(check->met, expected.met);
+    EXPECT_EQ(check->met, check->value <= expected.limit);
+    ASSERT_TRUE(check->eta);
+    EXPECT_DOUBLE_EQ(*check->eta, check->value / expected.limit);
+}
