@@ -100,8 +100,8 @@ const ProgramCard canti1Card{
 
 void canti1() {
     Cantilever c;
-    CalcCycle{
-        .pass = [&] {
+    const CalcCycle cycle{
+        .pass = [&]() -> bool {
             readInput(c);
             compute(c);
             showResults(c);
@@ -114,5 +114,6 @@ void canti1() {
         .saveReport = [&](ReportFile& r) { saveReport(r, c); },
         .results = results(c),
         .checks = checks(c),
-    }.run();
+    };
+    cycle.run();
 }

@@ -53,8 +53,8 @@ const ProgramCard colum1Card{
 
 void colum1() {
     CentralColumn c;
-    CalcCycle{
-        .pass = [&] {
+    const CalcCycle cycle{
+        .pass = [&]() -> bool {
             readInput(c);
             if (!compute(c)) return false;
             showCentralColumn(c, " KN", 3);
@@ -65,5 +65,6 @@ void colum1() {
         .saveReport = [&](ReportFile& f) { reportCentralColumn(f, title, c); },
         .results = centralColumnResults(c),
         .checks = centralColumnChecks(c),
-    }.run();
+    };
+    cycle.run();
 }

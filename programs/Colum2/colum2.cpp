@@ -53,8 +53,8 @@ const ProgramCard colum2Card{
 
 void colum2() {
     CentralColumn c;
-    CalcCycle{
-        .pass = [&] {
+    const CalcCycle cycle{
+        .pass = [&]() -> bool {
             readInput(c);
             if (!compute(c)) return false;
             showCentralColumn(c, " kN", 5);
@@ -65,5 +65,6 @@ void colum2() {
         .saveReport = [&](ReportFile& f) { reportCentralColumn(f, title, c); },
         .results = centralColumnResults(c),
         .checks = centralColumnChecks(c),
-    }.run();
+    };
+    cycle.run();
 }

@@ -165,9 +165,9 @@ const ProgramCard colum3Card{
 
 void colum3() {
     LateralLoadColumn c;
-    CalcCycle{
+    const CalcCycle cycle{
         .introduction = showSketch,
-        .pass = [&] {
+        .pass = [&]() -> bool {
             readInput(c);
             if (!compute(c)) return false;
             showResults(c);
@@ -180,5 +180,6 @@ void colum3() {
         .saveReport = [&](ReportFile& f) { saveReport(f, c); },
         .results = results(c),
         .checks = checks(c),
-    }.run();
+    };
+    cycle.run();
 }

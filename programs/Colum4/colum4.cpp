@@ -148,9 +148,9 @@ const ProgramCard colum4Card{
 
 void colum4() {
     CantileverColumn c;
-    CalcCycle{
+    const CalcCycle cycle{
         .introduction = showSketch,
-        .pass = [&] {
+        .pass = [&]() -> bool {
             readInput(c);
             if (!compute(c)) return false;
             showResults(c);
@@ -163,5 +163,6 @@ void colum4() {
         .saveReport = [&](ReportFile& f) { saveReport(f, c); },
         .results = results(c),
         .checks = checks(c),
-    }.run();
+    };
+    cycle.run();
 }

@@ -224,9 +224,9 @@ const ProgramCard compo1Card{
 
 void compo1() {
     CompositeBeam s;
-    CalcCycle{
+    const CalcCycle cycle{
         .introduction = showIntroduction,
-        .pass = [&] {
+        .pass = [&]() -> bool {
             if (connectorsChosen()) {
                 // A diameter the table lacks asks for all five values again.
                 do readConnectorInput(s);
@@ -246,6 +246,7 @@ void compo1() {
         .saveReport = [&](ReportFile& f) { saveReport(f, s); },
         .results = results(s),
         .checks = checks(s),
-    }.run();
+    };
+    cycle.run();
     clearScreen();
 }

@@ -122,8 +122,8 @@ const ProgramCard joist1Card{
 
 void joist1() {
     FloorJoist j;
-    CalcCycle{
-        .pass = [&] {
+    const CalcCycle cycle{
+        .pass = [&]() -> bool {
             readInput(j);
             compute(j);
             showResults(j);
@@ -136,5 +136,6 @@ void joist1() {
         .saveReport = [&](ReportFile& r) { saveReport(r, j); },
         .results = results(j),
         .checks = checks(j),
-    }.run();
+    };
+    cycle.run();
 }

@@ -127,8 +127,8 @@ const ProgramCard joist2Card{
 
 void joist2() {
     PointLoadJoist j;
-    CalcCycle{
-        .pass = [&] {
+    const CalcCycle cycle{
+        .pass = [&]() -> bool {
             readInput(j);
             compute(j);
             showResults(j);
@@ -141,5 +141,6 @@ void joist2() {
         .saveReport = [&](ReportFile& r) { saveReport(r, j); },
         .results = results(j),
         .checks = checks(j),
-    }.run();
+    };
+    cycle.run();
 }

@@ -71,8 +71,8 @@ const ProgramCard notch3Card{
 
 void notch3() {
     DoubleStepJoint s;
-    CalcCycle{
-        .pass = [&] {
+    const CalcCycle cycle{
+        .pass = [&]() -> bool {
             readStrutJoint(title, s.joint);
             std::int32_t i = checkAngle(s.joint.alpha, s.joint.hA, s.tvmax);
             s.TF2 = heelForceTable[i];
@@ -91,5 +91,6 @@ void notch3() {
         .saveReport = [&](ReportFile& f) { saveReport(f, s); },
         .results = results(s),
         .checks = {strutStressCheck(s.sigmaD)},
-    }.run();
+    };
+    cycle.run();
 }

@@ -165,8 +165,8 @@ const ProgramCard rafter1Card{
 
 void rafter1() {
     Rafter r;
-    CalcCycle{
-        .pass = [&] {
+    const CalcCycle cycle{
+        .pass = [&]() -> bool {
             readInput(r);
             if (!compute(r)) return false;
             showResults(r);
@@ -180,5 +180,6 @@ void rafter1() {
         .saveReport = [&](ReportFile& f) { saveReport(f, r); },
         .results = results(r),
         .checks = checks(r),
-    }.run();
+    };
+    cycle.run();
 }

@@ -88,8 +88,8 @@ const ProgramCard rectsecCard{
 
 void rectsec() {
     RectangularSection s;
-    CalcCycle{
-        .pass = [&] {
+    const CalcCycle cycle{
+        .pass = [&]() -> bool {
             readInput(s);
             compute(s);
             showResults(s);
@@ -99,5 +99,6 @@ void rectsec() {
         .exampleName = "TEIL1",
         .saveReport = [&](ReportFile& f) { saveReport(f, s); },
         .results = results(s),
-    }.run();
+    };
+    cycle.run();
 }

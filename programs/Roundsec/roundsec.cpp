@@ -83,8 +83,8 @@ const ProgramCard roundsecCard{
 
 void roundsec() {
     RoundSection s;
-    CalcCycle{
-        .pass = [&] {
+    const CalcCycle cycle{
+        .pass = [&]() -> bool {
             readInput(s);
             compute(s);
             showResults(s);
@@ -94,5 +94,6 @@ void roundsec() {
         .exampleName = "TEIL2",
         .saveReport = [&](ReportFile& f) { saveReport(f, s); },
         .results = results(s),
-    }.run();
+    };
+    cycle.run();
 }

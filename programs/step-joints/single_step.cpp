@@ -43,8 +43,8 @@ std::vector<NamedResult> results(const SingleStepJoint& s) {
 
 void runSingleStep(const SingleStep& step) {
     SingleStepJoint s;
-    CalcCycle{
-        .pass = [&] {
+    const CalcCycle cycle{
+        .pass = [&]() -> bool {
             readStrutJoint(step.title, s.joint);
             std::int32_t i = checkAngle(s.joint.alpha, s.joint.hA, s.tvmax);
             s.TF = step.forceTable[i];
@@ -61,5 +61,6 @@ void runSingleStep(const SingleStep& step) {
         .saveReport = [&](ReportFile& f) { saveReport(f, step, s); },
         .results = results(s),
         .checks = {strutStressCheck(s.sigmaD)},
-    }.run();
+    };
+    cycle.run();
 }
