@@ -66,7 +66,8 @@ void start(TerminalSession& term, const std::vector<std::string>& command) { ter
 
 // Reads what comes until the program has been quiet for a while.
 void readUntilQuiet(TerminalSession& term, int firstMilliseconds = 500, int quietMilliseconds = 60) {
-    term.readUntilQuiet(std::chrono::milliseconds(firstMilliseconds), std::chrono::milliseconds(quietMilliseconds));
+    term.readUntilQuiet(std::chrono::milliseconds(firstMilliseconds),
+                        std::chrono::milliseconds(quietMilliseconds));
 }
 
 // Waits for the program to end by itself and returns what it used.
@@ -77,10 +78,9 @@ rusage end(TerminalSession& term) {
 
 // The computed minimum: the bytes that change one screen into another as a
 // careful encoder of its own finds them, greedily, cell by cell (so a
-// single update of the program may come out a little below it): every changed glyph; between changed cells the
-// shortest of a full address, a relative move or the unchanged cells
-// again; the shortest colour change; erasing a row's end or the whole
-// screen where that is shorter. Nothing for hiding the cursor.
+// single update of the program may come out a little below it): every changed glyph; between changed cells
+// the shortest of a full address, a relative move or the unchanged cells again; the shortest colour change;
+// erasing a row's end or the whole screen where that is shorter. Nothing for hiding the cursor.
 class Minimum {
 public:
     // From an unknown terminal in its default colours: an erase, and no
@@ -98,7 +98,8 @@ public:
         Minimum erased = kept;
         const std::size_t keptBytes = kept.update(from, to);
         const Look plainBackground{" ", colour_.bold, false, colour_.foreground, -1};
-        const std::size_t erasedBytes = 4 + colourChange(colour_, plainBackground) + erased.update(Snapshot{}, to);
+        const std::size_t erasedBytes =
+            4 + colourChange(colour_, plainBackground) + erased.update(Snapshot{}, to);
         *this = keptBytes <= erasedBytes ? kept : erased;
         return std::min(keptBytes, erasedBytes);
     }
@@ -110,11 +111,15 @@ private:
         std::size_t best = 3 + (row || column ? digits(row + 1) : 0) + (column ? 1 + digits(column + 1) : 0);
         if (column_ < 0 || row_ < 0) return best;
         std::size_t vertical = 0, horizontal = 0;
-        if (row > row_) vertical = std::min<std::size_t>(row - row_, 2 + (row - row_ == 1 ? 0 : digits(row - row_)) + 1);
+        if (row > row_)
+            vertical = std::min<std::size_t>(row - row_, 2 + (row - row_ == 1 ? 0 : digits(row - row_)) + 1);
         if (row < row_) vertical = 3 + (row_ - row == 1 ? 0 : digits(row_ - row));
-        if (column == 0 && column_ != 0) horizontal = 1;
-        else if (column > column_) horizontal = 3 + (column - column_ == 1 ? 0 : digits(column - column_));
-        else if (column < column_) horizontal = std::min<std::size_t>(column_ - column, 3 + digits(column + 1));
+        if (column == 0 && column_ != 0)
+            horizontal = 1;
+        else if (column > column_)
+            horizontal = 3 + (column - column_ == 1 ? 0 : digits(column - column_));
+        else if (column < column_)
+            horizontal = std::min<std::size_t>(column_ - column, 3 + digits(column + 1));
         return std::min(best, vertical + horizontal);
     }
 
@@ -131,7 +136,8 @@ private:
             to.background == from.background)
             return 0;
         const bool extra = (from.bold && !to.bold) || (from.blink && !to.blink) ||
-                           (from.foreground >= 0 && to.foreground < 0) || (from.background >= 0 && to.background < 0);
+                           (from.foreground >= 0 && to.foreground < 0) ||
+                           (from.background >= 0 && to.background < 0);
         // From scratch: a reset (an empty parameter) where something goes.
         std::size_t fresh = 3 + parameters(to) + (extra && parameters(to) > 0 ? 1 : 0);
         // Or only what differs.
@@ -199,8 +205,9 @@ private:
 
 // The keys of the worked example h=20, b=10, Gamma mistyped and given
 // again, the report saved as TEIL1 and the program ended; one at a time.
-const std::vector<std::string> workedExample = {"2", "0", "\r", "1", "0", "\r", "2", "x", "\r", "6", ",", "0", "\r",
-                                                "\r", "x", "\r", "T", "E", "I", "L", "1", "\r", "2", "\r"};
+const std::vector<std::string> workedExample = {"2",  "0", "\r", "1", "0",  "\r", "2", "x",
+                                                "\r", "6", ",",  "0", "\r", "\r", "x", "\r",
+                                                "T",  "E", "I",  "L", "1",  "\r", "2", "\r"};
 
 struct FirstScreen {
     std::size_t bytes = 0;
@@ -343,7 +350,8 @@ int main(int argc, char** argv) {
     }
 
     for (const char* name : {"Rectsec"})
-        benchmark::RegisterBenchmark((std::string("StartToFirstScreen/") + name).c_str(), startToFirstScreen, name)
+        benchmark::RegisterBenchmark((std::string("StartToFirstScreen/") + name).c_str(), startToFirstScreen,
+                                     name)
             ->UseManualTime()
             ->Unit(benchmark::kMicrosecond)
             ->Iterations(300);
@@ -359,13 +367,15 @@ int main(int argc, char** argv) {
     std::printf("%-44s %8.0f us (minimal C program %.0f us)\n", "exec to first screen, median",
                 startUp.programMicroseconds, startUp.minimalMicroseconds);
     verdict("  start-up against the minimal C program", startUp.ratio(), 1.3);
-    std::printf("%-44s %8zu bytes (minimal C program %zu, computed minimum %zu)\n", "first screen", program.bytes, minimal.bytes,
-                firstMinimum);
+    std::printf("%-44s %8zu bytes (minimal C program %zu, computed minimum %zu)\n", "first screen",
+                program.bytes, minimal.bytes, firstMinimum);
     verdict("  first screen against the minimum", double(program.bytes) / firstMinimum, 1.5);
-    std::printf("%-44s %8zu bytes (computed minimum %zu)\n", "worked example, start to end", session.bytes, session.minimum);
+    std::printf("%-44s %8zu bytes (computed minimum %zu)\n", "worked example, start to end", session.bytes,
+                session.minimum);
     verdict("  worked example against the minimum", double(session.bytes) / session.minimum, 1.5);
     verdict("typed digit (minimum: 1)", double(session.firstKeyBytes), 4, " bytes");
     if (calls >= 0) std::printf("%-44s %8.1f\n", "system calls per typed digit", calls);
-    std::printf("%-44s %8ld kB (minimal C program %ld kB)\n", "peak resident memory", session.peakKilobytes, minimalPeak);
+    std::printf("%-44s %8ld kB (minimal C program %ld kB)\n", "peak resident memory", session.peakKilobytes,
+                minimalPeak);
     return 0;
 }

@@ -35,10 +35,14 @@ std::optional<std::string> readAll(const std::string& file) {
 
 int rank(int exitCode) {
     switch (exitCode) {
-    case notACase: return 3;
-    case runErrorMet: return 2;
-    case notMet: return 1;
-    default: return 0;
+    case notACase:
+        return 3;
+    case runErrorMet:
+        return 2;
+    case notMet:
+        return 1;
+    default:
+        return 0;
     }
 }
 
@@ -110,8 +114,8 @@ private:
     void runCase(int number, std::string_view line) {
         std::vector<std::string> fields = splitCaseLine(line);
         if (fields.size() != card_.inputs.size()) {
-            complain(number, std::to_string(fields.size()) + " Werte, erwartet " + std::to_string(card_.inputs.size()) +
-                                 " (" + symbolList() + ")");
+            complain(number, std::to_string(fields.size()) + " Werte, erwartet " +
+                                 std::to_string(card_.inputs.size()) + " (" + symbolList() + ")");
             return;
         }
         std::vector<std::string> values;
@@ -142,8 +146,8 @@ private:
 
     void complain(int number, const std::string& what) {
         flush();
-        std::fprintf(stderr, "%.*s: Zeile %d: %s\n", static_cast<int>(card_.name.size()), card_.name.data(), number,
-                     what.c_str());
+        std::fprintf(stderr, "%.*s: Zeile %d: %s\n", static_cast<int>(card_.name.size()), card_.name.data(),
+                     number, what.c_str());
         raise(exitCode_, notACase);
     }
 

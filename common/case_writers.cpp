@@ -187,7 +187,8 @@ public:
         }
         out_ += std::string(layout_.results.size() + 2 * layout_.checks.size(), ';');
         out_ += ';';
-        out_ += outcome.runError != 0 ? runErrorText(outcome.runError) : csvField(cp850::toUtf8(outcome.rejection));
+        out_ += outcome.runError != 0 ? runErrorText(outcome.runError)
+                                      : csvField(cp850::toUtf8(outcome.rejection));
         out_ += '\n';
     }
 
@@ -207,9 +208,12 @@ private:
 std::unique_ptr<CaseWriter> makeCaseWriter(BatchFormat format, const ProgramCard& card, bool cp850,
                                            TerminalCharset charset, std::string& out) {
     switch (format) {
-    case BatchFormat::json: return std::make_unique<JsonWriter>(card, out);
-    case BatchFormat::csv: return std::make_unique<CsvWriter>(card, out);
-    case BatchFormat::report: break;
+    case BatchFormat::json:
+        return std::make_unique<JsonWriter>(card, out);
+    case BatchFormat::csv:
+        return std::make_unique<CsvWriter>(card, out);
+    case BatchFormat::report:
+        break;
     }
     return std::make_unique<ReportWriter>(cp850, charset, out);
 }

@@ -32,10 +32,21 @@ int byteInCharset(char32_t c, TerminalCharset charset) {
 // Box lines and blocks of code page 850 as the nearest ASCII picture.
 char lookAlike(char32_t c) {
     switch (c) {
-    case 0x2502: case 0x2551: return '|';
-    case 0x2500: return '-';
-    case 0x2550: case 0x2017: return '=';
-    case 0x2591: case 0x2592: case 0x2593: case 0x2588: case 0x2584: case 0x2580: case 0x25A0:
+    case 0x2502:
+    case 0x2551:
+        return '|';
+    case 0x2500:
+        return '-';
+    case 0x2550:
+    case 0x2017:
+        return '=';
+    case 0x2591:
+    case 0x2592:
+    case 0x2593:
+    case 0x2588:
+    case 0x2584:
+    case 0x2580:
+    case 0x25A0:
         return '#';
     default:
         if (c >= 0x2500 && c <= 0x257F) return '+';  // corners and crossings

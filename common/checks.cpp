@@ -3,9 +3,12 @@
 bool Check::met() const {
     const long double v = *value;
     switch (rule) {
-    case CheckRule::atMost: return v <= limit.value();
-    case CheckRule::atLeast: return v >= limit.value();
-    case CheckRule::notPositive: return v <= 0;
+    case CheckRule::atMost:
+        return v <= limit.value();
+    case CheckRule::atLeast:
+        return v >= limit.value();
+    case CheckRule::notPositive:
+        return v <= 0;
     }
     return false;
 }
@@ -22,7 +25,8 @@ std::optional<double> Check::utilisation() const {
     case CheckRule::atLeast:
         if (v == 0) return std::nullopt;
         return l / v;
-    case CheckRule::notPositive: return std::nullopt;
+    case CheckRule::notPositive:
+        return std::nullopt;
     }
     return std::nullopt;
 }

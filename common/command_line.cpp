@@ -62,20 +62,22 @@ std::string usage(const ProgramCard& card) {
     text += callLine(name + " --help | --version", "");
     if (card.inputs.empty()) return text;
 
-    text += "\nEingaben eines Falls, in der Reihenfolge des Dialogs (getrennt durch ;,\n"
-            "Tabulatoren oder Leerzeichen; eine erste Zeile mit den Symbolen legt eine\n"
-            "andere Reihenfolge fest; leere Zeilen und Zeilen mit # am Anfang zählen nicht):\n";
+    text +=
+        "\nEingaben eines Falls, in der Reihenfolge des Dialogs (getrennt durch ;,\n"
+        "Tabulatoren oder Leerzeichen; eine erste Zeile mit den Symbolen legt eine\n"
+        "andere Reihenfolge fest; leere Zeilen und Zeilen mit # am Anfang zählen nicht):\n";
     for (const InputField& input : card.inputs)
         text += "  " + padded(input.symbol, 11) + padded(input.unit, 9) + std::string(input.meaning) + "\n";
-    text += "\nOptionen zu --batch:\n"
-            "  --format=bericht   die Berichte, wie sie gespeichert würden (Voreinstellung),\n"
-            "                     jeder gefolgt von einem Seitenvorschub\n"
-            "  --format=json      eine Zeile JSON je Fall: Eingaben, Ergebnisse, Nachweise\n"
-            "  --format=csv       eine Kopfzeile und eine Zeile je Fall, ; und Dezimalkomma\n"
-            "  --cp850            die Berichte als Bytes der .dat-Datei (Codepage 850, CR LF)\n"
-            "\nExit-Status: 0 jeder Nachweis erfüllt, 1 ein Nachweis nicht erfüllt oder ein\n"
-            "Fall abgelehnt, 4 ein Laufzeitfehler, 2 eine Zeile ist kein Fall oder die Datei\n"
-            "ist nicht lesbar.\n";
+    text +=
+        "\nOptionen zu --batch:\n"
+        "  --format=bericht   die Berichte, wie sie gespeichert würden (Voreinstellung),\n"
+        "                     jeder gefolgt von einem Seitenvorschub\n"
+        "  --format=json      eine Zeile JSON je Fall: Eingaben, Ergebnisse, Nachweise\n"
+        "  --format=csv       eine Kopfzeile und eine Zeile je Fall, ; und Dezimalkomma\n"
+        "  --cp850            die Berichte als Bytes der .dat-Datei (Codepage 850, CR LF)\n"
+        "\nExit-Status: 0 jeder Nachweis erfüllt, 1 ein Nachweis nicht erfüllt oder ein\n"
+        "Fall abgelehnt, 4 ein Laufzeitfehler, 2 eine Zeile ist kein Fall oder die Datei\n"
+        "ist nicht lesbar.\n";
     text += "Mehr: man " + name + "\n";
     return text;
 }
@@ -120,7 +122,8 @@ int runCommandLine(const ProgramCard& card, void (*routine)(), int argc, char** 
             options.file = argument;
             fileGiven = true;
         } else {
-            return refuse(card, "unbekannte Option oder überzähliges Argument „" + std::string(argument) + "“");
+            return refuse(card,
+                          "unbekannte Option oder überzähliges Argument „" + std::string(argument) + "“");
         }
     }
     return runBatch(card, routine, options);

@@ -70,7 +70,10 @@ void writeChars(std::string_view bytes) {
         const unsigned char b = bytes[i];
         switch (b) {
         case '\n':
-            if (row < bottom) ++row; else screen.scrollUp();
+            if (row < bottom)
+                ++row;
+            else
+                screen.scrollUp();
             break;
         case '\r':
             column = 0;

@@ -86,8 +86,7 @@ consteval ConvertedText<N> fromUtf8Literal(const Utf8Literal<N>& s) {
         char32_t c = lead;
         int extra = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
         if (extra > 0) c = lead & (0x3F >> extra);
-        for (int k = 1; k <= extra; ++k)
-            c = (c << 6) | (static_cast<unsigned char>(s.bytes[i + k]) & 0x3F);
+        for (int k = 1; k <= extra; ++k) c = (c << 6) | (static_cast<unsigned char>(s.bytes[i + k]) & 0x3F);
         i += 1 + extra;
         int b = byteOf(c);
         if (b < 0) throw "character missing in code page 850";

@@ -61,10 +61,19 @@ std::string formatScientific(long double x, std::int32_t w) {
     long double v = x < 0 ? -x : x;
     int exponent = 0;
     if (v > 0) {
-        while (v >= 10) { v = v / 10; ++exponent; }
-        while (v < 1) { v = v * 10; --exponent; }
+        while (v >= 10) {
+            v = v / 10;
+            ++exponent;
+        }
+        while (v < 1) {
+            v = v * 10;
+            --exponent;
+        }
         v = v + roundingAddend(decimals);
-        if (v >= 10) { v = v / 10; ++exponent; }
+        if (v >= 10) {
+            v = v / 10;
+            ++exponent;
+        }
     }
     text += digit(truncToInt(v));
     text += '.';
@@ -85,7 +94,10 @@ std::string formatFixed(long double x, std::int32_t d) {
     std::string text = x < 0 ? "-" : "";
     long double a = (x < 0 ? -x : x) + roundingAddend(d);
     int k = 0;
-    while (a >= 10) { a = a / 10; ++k; }
+    while (a >= 10) {
+        a = a / 10;
+        ++k;
+    }
     if (k > 35) return {};
     for (int i = 0; i < k + 1 + d; ++i) {
         if (i == k + 1) text += '.';

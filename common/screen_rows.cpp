@@ -5,9 +5,7 @@
 #include "entry.h"
 #include "scripted_case.h"
 
-std::string_view bannerLine() {
-    return "Holzbau-Statik: Nadelholz nach zulässigen Spannungen"_cp850;
-}
+std::string_view bannerLine() { return "Holzbau-Statik: Nadelholz nach zulässigen Spannungen"_cp850; }
 
 void showHead(const std::vector<std::string_view>& title) {
     moveTo(4, 2);

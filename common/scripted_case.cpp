@@ -18,7 +18,8 @@ double stored(const Real48& value) { return static_cast<double>(static_cast<long
 
 }  // namespace
 
-ScriptedCase::ScriptedCase(const std::vector<std::string>& values, bool withReport) : withReport_(withReport) {
+ScriptedCase::ScriptedCase(const std::vector<std::string>& values, bool withReport)
+    : withReport_(withReport) {
     for (const std::string& value : values) typed_ += value + '\r';
 }
 
@@ -53,10 +54,11 @@ void ScriptedCase::compute(const CalcCycle& cycle) {
     for (const Check& check : cycle.checks) outcome_.layout.checks.push_back(check.name);
     if (!cycle.pass()) return;
     CaseResults results;
-    for (const NamedResult& result : cycle.results) results.values.emplace_back(result.symbol, stored(*result.value));
+    for (const NamedResult& result : cycle.results)
+        results.values.emplace_back(result.symbol, stored(*result.value));
     for (const Check& check : cycle.checks)
-        results.checks.push_back(
-            {check.name, stored(*check.value), static_cast<double>(check.limit.value()), check.met(), check.utilisation()});
+        results.checks.push_back({check.name, stored(*check.value), static_cast<double>(check.limit.value()),
+                                  check.met(), check.utilisation()});
     if (withReport_) {
         ReportFile report = ReportFile::inMemory(results.report);
         writeReport(cycle, report);

@@ -45,7 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const std::size_t last = std::min(waiting.length + 1, rest.size());
             bool settledEarlier = false;
             for (std::size_t n = 1; n <= last && !settledEarlier; ++n) {
-                if (n > 16 && n + 2 < waiting.length) n = waiting.length - 2;  // a long run: its start and end
+                if (n > 16 && n + 2 < waiting.length)
+                    n = waiting.length - 2;  // a long run: its start and end
                 const DecodedKey read = decodeKey(rest.substr(0, n), false);
                 if (read.status == DecodedKey::incomplete) continue;
                 if (!same(read, waiting)) fail("a key settled differently before all its bytes came");

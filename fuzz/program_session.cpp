@@ -3,9 +3,9 @@
 #include <string>
 
 #include "cycle.h"
-#include "screen_rows.h"
 #include "fuzz_console.h"
 #include "memory_report.h"
+#include "screen_rows.h"
 
 namespace {
 

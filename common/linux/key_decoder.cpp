@@ -10,12 +10,10 @@ constexpr unsigned char escape = 0x1B;
 constexpr unsigned char backspace = 0x08;
 
 // PC scan codes of the keys that have no character.
-constexpr unsigned char f1 = 0x3B, f2 = 0x3C, f3 = 0x3D, f4 = 0x3E, f5 = 0x3F,
-                        f6 = 0x40, f7 = 0x41, f8 = 0x42, f9 = 0x43, f10 = 0x44,
-                        f11 = 0x85, f12 = 0x86;
-constexpr unsigned char home = 0x47, up = 0x48, pageUp = 0x49, left = 0x4B,
-                        right = 0x4D, end = 0x4F, down = 0x50, pageDown = 0x51,
-                        insert = 0x52, del = 0x53;
+constexpr unsigned char f1 = 0x3B, f2 = 0x3C, f3 = 0x3D, f4 = 0x3E, f5 = 0x3F, f6 = 0x40, f7 = 0x41,
+                        f8 = 0x42, f9 = 0x43, f10 = 0x44, f11 = 0x85, f12 = 0x86;
+constexpr unsigned char home = 0x47, up = 0x48, pageUp = 0x49, left = 0x4B, right = 0x4D, end = 0x4F,
+                        down = 0x50, pageDown = 0x51, insert = 0x52, del = 0x53;
 
 // Keys sent as ESC [ number ~ (VT220, rxvt, Linux console). 1/7 and 4/8 are
 // the two Home/End flavours of the VT220 "Find/Select" and the rxvt keys.
@@ -24,10 +22,9 @@ struct NumberKey {
     unsigned char scan;
 };
 constexpr NumberKey csiTildeKeys[] = {
-    {1, home},  {2, insert}, {3, del},  {4, end},  {5, pageUp}, {6, pageDown},
-    {7, home},  {8, end},    {11, f1},  {12, f2},  {13, f3},    {14, f4},
-    {15, f5},   {17, f6},    {18, f7},  {19, f8},  {20, f9},    {21, f10},
-    {23, f11},  {24, f12},
+    {1, home}, {2, insert}, {3, del}, {4, end},  {5, pageUp}, {6, pageDown}, {7, home},
+    {8, end},  {11, f1},    {12, f2}, {13, f3},  {14, f4},    {15, f5},      {17, f6},
+    {18, f7},  {19, f8},    {20, f9}, {21, f10}, {23, f11},   {24, f12},
 };
 
 // Keys sent as ESC [ letter or ESC O letter (xterm, in normal and in
@@ -37,8 +34,8 @@ struct LetterKey {
     unsigned char scan;
 };
 constexpr LetterKey letterKeys[] = {
-    {'A', up},   {'B', down}, {'C', right}, {'D', left}, {'H', home},
-    {'F', end},  {'P', f1},   {'Q', f2},    {'R', f3},   {'S', f4},
+    {'A', up},  {'B', down}, {'C', right}, {'D', left}, {'H', home},
+    {'F', end}, {'P', f1},   {'Q', f2},    {'R', f3},   {'S', f4},
 };
 
 // The keys the PC keyboard gives a scan code of their own when Ctrl is held.
@@ -47,8 +44,8 @@ struct CtrlKey {
     unsigned char withCtrl;
 };
 constexpr CtrlKey ctrlKeys[] = {
-    {left, 0x73},  {right, 0x74},    {end, 0x75}, {pageDown, 0x76},
-    {home, 0x77},  {pageUp, 0x84},   {up, 0x8D},  {down, 0x91},
+    {left, 0x73}, {right, 0x74},  {end, 0x75}, {pageDown, 0x76},
+    {home, 0x77}, {pageUp, 0x84}, {up, 0x8D},  {down, 0x91},
 };
 
 // xterm encodes modifiers as 1 + (Shift 1 | Alt 2 | Ctrl 4 | Meta 8).
@@ -95,16 +92,20 @@ unsigned char sequenceScan(char introducer, std::string_view parameters, char fi
 
     unsigned char scan = 0;
     int modifier = noModifier;
-    if (introducer == '[' && (finalByte == '~' || finalByte == '^' || finalByte == '$' ||
-                              finalByte == '@')) {
+    if (introducer == '[' && (finalByte == '~' || finalByte == '^' || finalByte == '$' || finalByte == '@')) {
         for (const auto& key : csiTildeKeys)
             if (key.number == numbers[0]) scan = key.scan;
         // xterm puts the modifier into a second number, rxvt into the final byte.
-        if (finalByte == '~') modifier = numbers[1];
-        else if (count > 1) return 0;
-        else if (finalByte == '^') modifier = ctrlModifier;
-        else if (finalByte == '@') modifier = ctrlShiftModifier;
-        else modifier = shiftModifier;
+        if (finalByte == '~')
+            modifier = numbers[1];
+        else if (count > 1)
+            return 0;
+        else if (finalByte == '^')
+            modifier = ctrlModifier;
+        else if (finalByte == '@')
+            modifier = ctrlShiftModifier;
+        else
+            modifier = shiftModifier;
     } else if (finalByte >= 'a' && finalByte <= 'd' && count == 0) {
         // rxvt: ESC O a..d are the Ctrl arrows, ESC [ a..d the Shift arrows.
         for (const auto& key : letterKeys)
@@ -116,9 +117,12 @@ unsigned char sequenceScan(char introducer, std::string_view parameters, char fi
         // xterm sends ESC [ 1 ; modifier letter; some terminals send
         // ESC O modifier letter. Any other first number is not a key:
         // a cursor position report ESC [ row ; column R looks alike.
-        if (introducer == 'O' && count == 1) modifier = numbers[0];
-        else if (numbers[0] > 1) return 0;
-        else modifier = numbers[1];
+        if (introducer == 'O' && count == 1)
+            modifier = numbers[0];
+        else if (numbers[0] > 1)
+            return 0;
+        else
+            modifier = numbers[1];
     }
     if (modifier == 0) modifier = noModifier;
     if (scan == 0 || modifier > highestModifier) return 0;

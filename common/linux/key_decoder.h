@@ -23,5 +23,4 @@ struct DecodedKey {
 // join them (the short wait after an Esc has passed), so an incomplete start
 // must be settled: a lone Esc becomes the Esc key. Characters beyond ASCII
 // arrive in the terminal's charset.
-DecodedKey decodeKey(std::string_view bytes, bool final,
-                     TerminalCharset charset = TerminalCharset::utf8);
+DecodedKey decodeKey(std::string_view bytes, bool final, TerminalCharset charset = TerminalCharset::utf8);

@@ -17,7 +17,8 @@ ReportFile::ReportFile(std::string_view name) {
     // The name is typed in code page 850; Linux keeps names in UTF-8.
     std::string path = cp850::toUtf8(name);
     // A FIFO waits here for its reader, as long as the user lets it.
-    const int fd = letEndingSignalsThrough([&] { return ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666); });
+    const int fd =
+        letEndingSignalsThrough([&] { return ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666); });
     if (fd < 0) ioCheck(errno);
     handle_ = fd;
     // Lock before emptying, so a report another program is writing is

@@ -25,13 +25,20 @@ char* stackTop;
 int runErrorOfFloatingPointFault(int code) {
     switch (code) {
     case FPE_INTDIV:
-    case FPE_FLTDIV: return 200;
-    case FPE_FLTSUB: return 201;
-    case FPE_FLTOVF: return 205;
-    case FPE_FLTUND: return 206;
-    case FPE_FLTINV: return 207;
-    case FPE_INTOVF: return 215;
-    default: return 207;
+    case FPE_FLTDIV:
+        return 200;
+    case FPE_FLTSUB:
+        return 201;
+    case FPE_FLTOVF:
+        return 205;
+    case FPE_FLTUND:
+        return 206;
+    case FPE_FLTINV:
+        return 207;
+    case FPE_INTOVF:
+        return 215;
+    default:
+        return 207;
     }
 }
 

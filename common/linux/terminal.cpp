@@ -154,8 +154,10 @@ bool Terminal::waitForInput(int timeoutMilliseconds) {
     }
     const auto deadline = steady_clock::now() + milliseconds(timeoutMilliseconds);
     for (;;) {
-        const auto left = duration_cast<nanoseconds>(std::max(deadline - steady_clock::now(), steady_clock::duration{}));
-        const timespec limit{static_cast<time_t>(left.count() / 1000000000), static_cast<long>(left.count() % 1000000000)};
+        const auto left =
+            duration_cast<nanoseconds>(std::max(deadline - steady_clock::now(), steady_clock::duration{}));
+        const timespec limit{static_cast<time_t>(left.count() / 1000000000),
+                             static_cast<long>(left.count() % 1000000000)};
         int n = ppoll(&ready, 1, &limit, &keyWaitSignalMask());
         endOnPendingSignal();
         if (n >= 0) return n > 0;
@@ -231,10 +233,10 @@ int Terminal::runProgram(const std::string& path) {
     const int status = child > 0 ? waitForProgram(child) : 0;
 
     heedInterruptKeys();
-    const int code = child < 0              ? -1
-                     : WIFEXITED(status)    ? WEXITSTATUS(status)
-                     : WIFSIGNALED(status)  ? 128 + WTERMSIG(status)
-                                            : -1;
+    const int code = child < 0             ? -1
+                     : WIFEXITED(status)   ? WEXITSTATUS(status)
+                     : WIFSIGNALED(status) ? 128 + WTERMSIG(status)
+                                           : -1;
     if (child > 0 && WIFSIGNALED(status)) tellSignalEnded(file.substr(file.rfind('/') + 1), WTERMSIG(status));
     if (code != 0) waitForEnterEchoed();
     resumeRawMode();
@@ -318,10 +320,9 @@ int Terminal::waitForProgram(pid_t child) {
 // on a row of its own so that it does not wrap behind a long prompt.
 void Terminal::tellSignalEnded(const std::string& name, int signal) {
     restoreModes();
-    const std::string signalName = *nameOfSignal(signal) ? std::string("SIG") + nameOfSignal(signal)
-                                                         : std::to_string(signal);
-    outgoing_ += "\x1b[0m\x1b[?25h\r\nDas Programm " + name + " wurde durch " + signalName +
-                 " beendet.\r\n";
+    const std::string signalName =
+        *nameOfSignal(signal) ? std::string("SIG") + nameOfSignal(signal) : std::to_string(signal);
+    outgoing_ += "\x1b[0m\x1b[?25h\r\nDas Programm " + name + " wurde durch " + signalName + " beendet.\r\n";
     flush();
 }
 

@@ -101,10 +101,12 @@ void ConsoleWindow::present(const Screen& screen) {
     } else {
         const int columns = std::min<int>(window_.columns, screen.columns);
         const int rows = std::min<int>(window_.rows, screen.rows);
-        for (const CellRun& run : changedRuns(shown_, screen, columns, rows)) writeRun(screen, run.row, run.first, run.last);
+        for (const CellRun& run : changedRuns(shown_, screen, columns, rows))
+            writeRun(screen, run.row, run.first, run.last);
     }
-    const COORD cursor{static_cast<SHORT>(window_.left + std::min<int>(screen.cursorColumn, window_.columns - 1)),
-                       static_cast<SHORT>(window_.top + std::min<int>(screen.cursorRow, window_.rows - 1))};
+    const COORD cursor{
+        static_cast<SHORT>(window_.left + std::min<int>(screen.cursorColumn, window_.columns - 1)),
+        static_cast<SHORT>(window_.top + std::min<int>(screen.cursorRow, window_.rows - 1))};
     if (cursor.X != shownCursor_.X || cursor.Y != shownCursor_.Y) SetConsoleCursorPosition(output_, cursor);
     shownCursor_ = cursor;
     if (bellPending_) {
@@ -123,7 +125,8 @@ void ConsoleWindow::writeWhole(const Screen& screen) {
             cells[row * columns + column] = cellOf(screen.at(column, row));
     SMALL_RECT area{window_.left, window_.top, static_cast<SHORT>(window_.left + columns - 1),
                     static_cast<SHORT>(window_.top + rows - 1)};
-    WriteConsoleOutputW(output_, cells.data(), {static_cast<SHORT>(columns), static_cast<SHORT>(rows)}, {0, 0}, &area);
+    WriteConsoleOutputW(output_, cells.data(), {static_cast<SHORT>(columns), static_cast<SHORT>(rows)},
+                        {0, 0}, &area);
     shown_ = screen;
     shownCursor_ = {-1, -1};
 }

@@ -76,7 +76,8 @@ DWORD WINAPI endWithRunError(void* fault) {
 LONG CALLBACK onException(EXCEPTION_POINTERS* pointers) {
     const EXCEPTION_RECORD& record = *pointers->ExceptionRecord;
     static Fault fault;
-    fault = {runErrorOfException(record.ExceptionCode, pointers->ContextRecord->MxCsr), record.ExceptionAddress};
+    fault = {runErrorOfException(record.ExceptionCode, pointers->ContextRecord->MxCsr),
+             record.ExceptionAddress};
     if (fault.number == 0) return EXCEPTION_CONTINUE_SEARCH;
     quietFloatingPoint();
     // An overflowed stack may have too little room left to write the run
@@ -124,12 +125,16 @@ int runErrorOfException(DWORD code, DWORD mxcsr) {
 
 int runErrorOfCtrlEvent(DWORD event) {
     switch (event) {
-    case CTRL_C_EVENT: return 306;
-    case CTRL_BREAK_EVENT: return 307;
+    case CTRL_C_EVENT:
+        return 306;
+    case CTRL_BREAK_EVENT:
+        return 307;
     case CTRL_CLOSE_EVENT:
     case CTRL_LOGOFF_EVENT:
-    case CTRL_SHUTDOWN_EVENT: return 308;
-    default: return 0;
+    case CTRL_SHUTDOWN_EVENT:
+        return 308;
+    default:
+        return 0;
     }
 }
 

@@ -15,16 +15,16 @@ struct VirtualKey {
     unsigned char scan;
 };
 constexpr VirtualKey keysWithoutCharacter[] = {
-    {0x24, 0x47},  // Home
-    {0x26, 0x48},  // Up
-    {0x21, 0x49},  // Page Up
-    {0x25, 0x4B},  // Left
-    {0x27, 0x4D},  // Right
-    {0x23, 0x4F},  // End
-    {0x28, 0x50},  // Down
-    {0x22, 0x51},  // Page Down
-    {0x2D, 0x52},  // Insert
-    {0x2E, 0x53},  // Delete
+    {0x24, 0x47},                                                          // Home
+    {0x26, 0x48},                                                          // Up
+    {0x21, 0x49},                                                          // Page Up
+    {0x25, 0x4B},                                                          // Left
+    {0x27, 0x4D},                                                          // Right
+    {0x23, 0x4F},                                                          // End
+    {0x28, 0x50},                                                          // Down
+    {0x22, 0x51},                                                          // Page Down
+    {0x2D, 0x52},                                                          // Insert
+    {0x2E, 0x53},                                                          // Delete
     {0x70, 0x3B}, {0x71, 0x3C}, {0x72, 0x3D}, {0x73, 0x3E}, {0x74, 0x3F},  // F1-F5
     {0x75, 0x40}, {0x76, 0x41}, {0x77, 0x42}, {0x78, 0x43}, {0x79, 0x44},  // F6-F10
     {0x7A, 0x85}, {0x7B, 0x86},                                            // F11, F12

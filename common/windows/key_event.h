@@ -9,10 +9,10 @@
 #include "console.h"
 
 struct ConsoleKeyEvent {
-    char16_t character = 0;           // UTF-16 unit, 0 for a key without one
-    unsigned short virtualKey = 0;    // Windows' VK_ code
-    unsigned short scanCode = 0;      // as the event reports it (0 under Wine for non-ASCII)
-    unsigned long controlKeys = 0;    // the event's dwControlKeyState
+    char16_t character = 0;         // UTF-16 unit, 0 for a key without one
+    unsigned short virtualKey = 0;  // Windows' VK_ code
+    unsigned short scanCode = 0;    // as the event reports it (0 under Wine for non-ASCII)
+    unsigned long controlKeys = 0;  // the event's dwControlKeyState
 };
 
 // The key, or nothing for an event no key of the model stands for: a

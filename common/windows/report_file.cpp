@@ -29,8 +29,8 @@ HANDLE fileOf(long long handle) { return reinterpret_cast<HANDLE>(static_cast<in
 ReportFile::ReportFile(std::string_view name) {
     // Opened, not created anew: the share check comes before the report is
     // emptied, so one another program is writing is not cut.
-    HANDLE file = CreateFileW(wideName(name).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                              OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE file = CreateFileW(wideName(name).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) ioCheck(static_cast<int>(GetLastError()));
     handle_ = reinterpret_cast<intptr_t>(file);
     // A device (a printer port, NUL) has nothing to empty.

@@ -65,8 +65,8 @@ void saveReport(ReportFile& r, const Cantilever& c) {
     reportResultsHeading(r);
     reportValue(r, "  Gesamte q-Last        q= ", c.qTotal, 5, 2, " kN/m");
     reportValue(r, "  Trägheitsmoment       I= "_cp850, c.Iy, 7, 2, " cm^4");
-    reportValues(r, "  Widerstandsmoment    Wy= ", c.Wy, 5, 2, " cm³ > erf Wy (geschätzt) = "_cp850, c.erfWy, 5, 2,
-                 " cm³ ?"_cp850);
+    reportValues(r, "  Widerstandsmoment    Wy= ", c.Wy, 5, 2, " cm³ > erf Wy (geschätzt) = "_cp850, c.erfWy,
+                 5, 2, " cm³ ?"_cp850);
     reportValue(r, "  max. Moment          My= ", c.M, 5, 2, " kNm");
     reportValue(r, "  Auflagerkraft         B= ", c.B, 5, 2, " kN");
     reportValue(r, "  Sigma                  = ", c.sigma, 5, 2, " N/cm² < 1000 N/cm² ?"_cp850);
@@ -76,8 +76,9 @@ void saveReport(ReportFile& r, const Cantilever& c) {
 
 // In the order they are computed.
 std::vector<NamedResult> results(const Cantilever& c) {
-    return {{"A", &c.A}, {"qTotal", &c.qTotal}, {"M", &c.M}, {"B", &c.B}, {"erfWy", &c.erfWy}, {"Wy", &c.Wy},
-            {"Iy", &c.Iy}, {"T", &c.T}, {"maxF", &c.maxF}, {"f", &c.f}, {"sigma", &c.sigma}};
+    return {{"A", &c.A},         {"qTotal", &c.qTotal}, {"M", &c.M},        {"B", &c.B},
+            {"erfWy", &c.erfWy}, {"Wy", &c.Wy},         {"Iy", &c.Iy},      {"T", &c.T},
+            {"maxF", &c.maxF},   {"f", &c.f},           {"sigma", &c.sigma}};
 }
 
 std::vector<Check> checks(const Cantilever& c) {
@@ -91,7 +92,9 @@ std::vector<Check> checks(const Cantilever& c) {
 
 const ProgramCard canti1Card{
     .name = "Canti1",
-    .purpose = "prüft einen eingespannten Kragarm aus Nadelholz unter Gleichlast auf Biegung, Schub und Durchbiegung.",
+    .purpose =
+        "prüft einen eingespannten Kragarm aus Nadelholz unter Gleichlast auf Biegung, Schub und "
+        "Durchbiegung.",
     .inputs = {{"l", "[m]", "Länge des Kragarms"},
                {"q", "[kN/m]", "Gleichlast ohne Eigengewicht"},
                {"h", "[cm]", "Höhe des Querschnitts"},

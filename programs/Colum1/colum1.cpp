@@ -7,8 +7,8 @@
 #include "column.h"
 #include "cp850.h"
 #include "cycle.h"
-#include "screen_rows.h"
 #include "omega.h"
+#include "screen_rows.h"
 #include "table_constants.h"
 
 namespace {
@@ -44,7 +44,9 @@ bool compute(CentralColumn& c) {
 
 const ProgramCard colum1Card{
     .name = "Colum1",
-    .purpose = "prüft eine am Fuß eingespannte Stütze aus Nadelholz mit rechteckigem Querschnitt unter mittiger Last auf Knicken und Auflagerpressung.",
+    .purpose =
+        "prüft eine am Fuß eingespannte Stütze aus Nadelholz mit rechteckigem Querschnitt unter mittiger "
+        "Last auf Knicken und Auflagerpressung.",
     .inputs = {{"H", "[m]", "Höhe der Stütze (Knicklänge 2·H)"},
                {"h", "[cm]", "breite Seite des Querschnitts"},
                {"b", "[cm]", "schmale Seite des Querschnitts (Knickachse)"},

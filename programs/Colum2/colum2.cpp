@@ -6,9 +6,9 @@
 #include "column.h"
 #include "cp850.h"
 #include "cycle.h"
-#include "screen_rows.h"
 #include "failure.h"
 #include "omega.h"
+#include "screen_rows.h"
 
 namespace {
 
@@ -44,7 +44,9 @@ bool compute(CentralColumn& c) {
 
 const ProgramCard colum2Card{
     .name = "Colum2",
-    .purpose = "prüft eine Pendelstütze aus Nadelholz mit rechteckigem Querschnitt unter mittiger Last auf Knicken und Auflagerpressung.",
+    .purpose =
+        "prüft eine Pendelstütze aus Nadelholz mit rechteckigem Querschnitt unter mittiger Last auf Knicken "
+        "und Auflagerpressung.",
     .inputs = {{"H", "[m]", "Höhe der Stütze = Knicklänge"},
                {"h", "[cm]", "breite Seite des Querschnitts"},
                {"b", "[cm]", "schmale Seite des Querschnitts (Knickachse)"},

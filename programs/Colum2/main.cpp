@@ -1,4 +1,4 @@
-#include "command_line.h"
 #include "colum2.h"
+#include "command_line.h"
 
 int main(int argc, char** argv) { return runCommandLine(colum2Card, colum2, argc, argv); }

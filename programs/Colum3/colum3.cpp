@@ -9,10 +9,10 @@
 #include "column.h"
 #include "cp850.h"
 #include "cycle.h"
-#include "screen_rows.h"
 #include "entry.h"
 #include "failure.h"
 #include "omega.h"
+#include "screen_rows.h"
 #include "table_constants.h"
 
 namespace {
@@ -154,8 +154,9 @@ std::vector<Check> checks(const LateralLoadColumn& c) {
 
 const ProgramCard colum3Card{
     .name = "Colum3",
-    .purpose = "prüft eine Pendelstütze aus Nadelholz mit rechteckigem Querschnitt unter mittiger senkrechter Last "
-               "und seitlicher Gleichlast auf Knicken um beide Achsen und Auflagerpressung.",
+    .purpose =
+        "prüft eine Pendelstütze aus Nadelholz mit rechteckigem Querschnitt unter mittiger senkrechter Last "
+        "und seitlicher Gleichlast auf Knicken um beide Achsen und Auflagerpressung.",
     .inputs = {{"H", "[m]", "Höhe der Stütze = Knicklänge"},
                {"h", "[cm]", "Breite des Querschnitts, die Seite in Richtung von q"},
                {"b", "[cm]", "Dicke des Querschnitts"},

@@ -8,9 +8,9 @@
 #include "column.h"
 #include "cp850.h"
 #include "cycle.h"
-#include "screen_rows.h"
 #include "entry.h"
 #include "omega.h"
+#include "screen_rows.h"
 #include "table_constants.h"
 
 namespace {
@@ -26,7 +26,8 @@ constexpr std::string_view title = "Krag - Stütze aus Nadelholz; außermittiger
 void showSketch() {
     clearScreen();
     setTextColor(15);
-    showHead({"Krag - Stütze; außermittiger Kraftangriff möglich."_cp850, "Eigengewicht wird berücksichtigt !"_cp850,
+    showHead({"Krag - Stütze; außermittiger Kraftangriff möglich."_cp850,
+              "Eigengewicht wird berücksichtigt !"_cp850,
               "! Außermittigkeit nach Skizze, => Moment um die Z-Achse !"_cp850});
     constexpr std::string_view side = "             │         |          │                 +q>│ "_cp850;
     showRows(8, {
@@ -114,9 +115,10 @@ void saveReport(ReportFile& f, const CantileverColumn& c) {
 }
 
 std::vector<NamedResult> results(const CantileverColumn& c) {
-    return {{"Fges", &c.Fges}, {"A", &c.A},           {"M", &c.M},           {"i", &c.i},
-            {"W", &c.W},       {"lambda", &c.lambda}, {"sigmaA", &c.sigmaA}, {"Q", &c.Q},
-            {"tau", &c.tau},   {"lambdaR", &c.lambdaR}, {"omega", &c.omega}, {"sigmaD", &c.sigmaD}};
+    return {
+        {"Fges", &c.Fges},     {"A", &c.A},           {"M", &c.M}, {"i", &c.i},     {"W", &c.W},
+        {"lambda", &c.lambda}, {"sigmaA", &c.sigmaA}, {"Q", &c.Q}, {"tau", &c.tau}, {"lambdaR", &c.lambdaR},
+        {"omega", &c.omega},   {"sigmaD", &c.sigmaD}};
 }
 
 // τ keeps the sign of the shear force: loads acting against the sketch make
@@ -133,9 +135,10 @@ std::vector<Check> checks(const CantileverColumn& c) {
 // header needs one symbol for each, so the force is Hf.
 const ProgramCard colum4Card{
     .name = "Colum4",
-    .purpose = "prüft eine am Fuß eingespannte Kragstütze aus Nadelholz mit rechteckigem Querschnitt unter "
-               "außermittiger senkrechter Last und seitlichen Lasten auf Knicken mit Biegung, Schub und "
-               "Auflagerpressung.",
+    .purpose =
+        "prüft eine am Fuß eingespannte Kragstütze aus Nadelholz mit rechteckigem Querschnitt unter "
+        "außermittiger senkrechter Last und seitlichen Lasten auf Knicken mit Biegung, Schub und "
+        "Auflagerpressung.",
     .inputs = {{"H", "[m]", "Höhe der Stütze (Knicklänge 2·H)"},
                {"h", "[cm]", "Breite des Querschnitts, die Seite, um die das Moment wirkt"},
                {"b", "[cm]", "Dicke des Querschnitts"},

@@ -1,4 +1,4 @@
-#include "command_line.h"
 #include "colum4.h"
+#include "command_line.h"
 
 int main(int argc, char** argv) { return runCommandLine(colum4Card, colum4, argc, argv); }

@@ -8,8 +8,8 @@
 
 #include "cp850.h"
 #include "cycle.h"
-#include "screen_rows.h"
 #include "entry.h"
+#include "screen_rows.h"
 
 namespace {
 
@@ -36,22 +36,22 @@ void showIntroduction() {
     clearScreen();
     showHead({});
     showRows(4, {
-        "         - b -                             ",
-        "                                           ",
-        "       ----|----                           ",
-        "      │    |    │                          "_cp850,
-        "      │    |    │   3 Hölzer übereinander, "_cp850,
-        "      │    |    │   verbunden durch        "_cp850,
-        "      │----|----│   Bolzen mit d= x cm    "_cp850,
-        "      │    |    │   oder                   "_cp850,
-        "      │    |    │   Dübel Typ D (GEKA)     "_cp850,
-        "      │    |    │                          "_cp850,
-        "      │----|----│   -                      "_cp850,
-        "      │    |    │                          "_cp850,
-        "      │    |    │   h                      "_cp850,
-        "      │    |    │                          "_cp850,
-        "       ----|----    -                      ",
-    });
+                    "         - b -                             ",
+                    "                                           ",
+                    "       ----|----                           ",
+                    "      │    |    │                          "_cp850,
+                    "      │    |    │   3 Hölzer übereinander, "_cp850,
+                    "      │    |    │   verbunden durch        "_cp850,
+                    "      │----|----│   Bolzen mit d= x cm    "_cp850,
+                    "      │    |    │   oder                   "_cp850,
+                    "      │    |    │   Dübel Typ D (GEKA)     "_cp850,
+                    "      │    |    │                          "_cp850,
+                    "      │----|----│   -                      "_cp850,
+                    "      │    |    │                          "_cp850,
+                    "      │    |    │   h                      "_cp850,
+                    "      │    |    │                          "_cp850,
+                    "       ----|----    -                      ",
+                });
     waitForEnter();
 }
 
@@ -109,7 +109,8 @@ struct TableRow {
     long double value;
 };
 constexpr TableRow connectorLoadTable[] = {{50, 8.0L}, {65, 11.0L}, {85, 17.0L}, {95, 21.0L}, {115, 27.0L}};
-constexpr TableRow displacementModulusTable[] = {{8, 15.0L}, {11, 15.0L}, {17, 22.5L}, {21, 22.5L}, {27, 22.5L}};
+constexpr TableRow displacementModulusTable[] = {
+    {8, 15.0L}, {11, 15.0L}, {17, 22.5L}, {21, 22.5L}, {27, 22.5L}};
 
 const TableRow* lookUp(const auto& table, long double x) {
     for (const TableRow& row : table)
@@ -127,7 +128,8 @@ bool computeConnectors(CompositeBeam& s) {
         s.k = 9869.5877281L * s.h * s.b * s.e / ((s.l * 100) * (s.l * 100) * s.C * 10);
         return true;
     }
-    showRejection(14, std::string("Dübeldurchmesser = "_cp850) + formatNumber(s.d, 5, 2) + " mm gibt es nicht !");
+    showRejection(14,
+                  std::string("Dübeldurchmesser = "_cp850) + formatNumber(s.d, 5, 2) + " mm gibt es nicht !");
     return false;
 }
 
@@ -198,9 +200,10 @@ void saveReport(ReportFile& f, const CompositeBeam& s) {
 // What both connections compute, in that order: a connector leaves N1 and
 // N2 at 0. The loads q1 to q5 in kN/m; the q′ in kN/cm are steps to them.
 std::vector<NamedResult> results(const CompositeBeam& s) {
-    return {{"lCm", &s.lCm}, {"lim", &s.lim}, {"a", &s.a}, {"N1", &s.N1}, {"N2", &s.N2}, {"N", &s.N},
-            {"C", &s.C}, {"k", &s.k}, {"gamma", &s.gamma}, {"efI", &s.efI}, {"q1", &s.q1}, {"q2", &s.q2},
-            {"q3", &s.q3}, {"q4", &s.q4}, {"q5", &s.q5}, {"zulQ", &s.zulQ}, {"f", &s.f}, {"erfE", &s.erfE}};
+    return {{"lCm", &s.lCm},   {"lim", &s.lim}, {"a", &s.a},      {"N1", &s.N1},       {"N2", &s.N2},
+            {"N", &s.N},       {"C", &s.C},     {"k", &s.k},      {"gamma", &s.gamma}, {"efI", &s.efI},
+            {"q1", &s.q1},     {"q2", &s.q2},   {"q3", &s.q3},    {"q4", &s.q4},       {"q5", &s.q5},
+            {"zulQ", &s.zulQ}, {"f", &s.f},     {"erfE", &s.erfE}};
 }
 
 // The screen offers l/200 only as an example ("z.B."), and the name says so.
@@ -212,8 +215,9 @@ std::vector<Check> checks(const CompositeBeam& s) {
 
 const ProgramCard compo1Card{
     .name = "Compo1",
-    .purpose = "berechnet die zulässige Gleichlast eines Biegeträgers aus drei gleichen, durch Bolzen oder Dübel "
-               "nachgiebig verbundenen Nadelhölzern.",
+    .purpose =
+        "berechnet die zulässige Gleichlast eines Biegeträgers aus drei gleichen, durch Bolzen oder Dübel "
+        "nachgiebig verbundenen Nadelhölzern.",
     .inputs = {{"Verbindung", "", "1 Bolzen, 2 Dübel Typ D (jede andere Zahl: Bolzen)"},
                {"h", "[cm]", "Höhe eines Holzes"},
                {"b", "[cm]", "Breite der Hölzer"},

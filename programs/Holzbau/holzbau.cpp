@@ -8,8 +8,8 @@
 
 #include "cp850.h"
 #include "cycle.h"
-#include "screen_rows.h"
 #include "entry.h"
+#include "screen_rows.h"
 
 namespace {
 
@@ -100,7 +100,8 @@ const Program* chosenProgram(const Real48& choice) {
 
 const ProgramCard holzbauCard{
     .name = "Holzbau",
-    .purpose = "startet die vierzehn Programme zu Stützen, Versätzen, Trägern und Querschnittswerten aus Nadelholz.",
+    .purpose =
+        "startet die vierzehn Programme zu Stützen, Versätzen, Trägern und Querschnittswerten aus Nadelholz.",
     .inputs = {},
 };
 

@@ -2,4 +2,7 @@
 #include "holzbau.h"
 #include "platform.h"
 
-int main(int argc, char** argv) { return runCommandLine(holzbauCard, [] { holzbau(runProgramBeside); }, argc, argv); }
+int main(int argc, char** argv) {
+    return runCommandLine(
+        holzbauCard, [] { holzbau(runProgramBeside); }, argc, argv);
+}

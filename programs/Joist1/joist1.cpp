@@ -54,7 +54,8 @@ void compute(FloorJoist& j) {
 void showResults(const FloorJoist& j) {
     showValues(15, "I                       = ", j.I, 2, 3, " cm^4 > erf. I=", j.erfI, 2, 3, " cm^4 ?");
     newLine();
-    showValues(16, "Wy                      = ", j.Wy, 2, 3, " cm³ > erf. Wy="_cp850, j.erfWy, 2, 3, " cm³ ?"_cp850);
+    showValues(16, "Wy                      = ", j.Wy, 2, 3, " cm³ > erf. Wy="_cp850, j.erfWy, 2, 3,
+               " cm³ ?"_cp850);
     newLine();
     showValues(17, "max.M                   = ", j.M, 2, 3, " Ncm = ", j.MkNm, 2, 3, " kNm");
     newLine();
@@ -92,9 +93,9 @@ void saveReport(ReportFile& r, const FloorJoist& j) {
 
 // In the order they are computed.
 std::vector<NamedResult> results(const FloorJoist& j) {
-    return {{"q", &j.q}, {"A", &j.A}, {"AkN", &j.AkN}, {"M", &j.M}, {"MkNm", &j.MkNm}, {"erfWy", &j.erfWy},
-            {"erfI", &j.erfI}, {"I", &j.I}, {"Wy", &j.Wy}, {"tau", &j.tau}, {"f", &j.f}, {"sigma", &j.sigma},
-            {"maxF", &j.maxF}, {"erfE", &j.erfE}};
+    return {{"q", &j.q},         {"A", &j.A},         {"AkN", &j.AkN},   {"M", &j.M},      {"MkNm", &j.MkNm},
+            {"erfWy", &j.erfWy}, {"erfI", &j.erfI},   {"I", &j.I},       {"Wy", &j.Wy},    {"tau", &j.tau},
+            {"f", &j.f},         {"sigma", &j.sigma}, {"maxF", &j.maxF}, {"erfE", &j.erfE}};
 }
 
 // The bearing length row names no limit and is no check.
@@ -110,8 +111,9 @@ std::vector<Check> checks(const FloorJoist& j) {
 
 const ProgramCard joist1Card{
     .name = "Joist1",
-    .purpose = "prüft einen Deckenbalken aus Nadelholz als Einfeldträger unter Gleichlast auf Biegung, Schub, "
-               "Auflagerpressung und Durchbiegung.",
+    .purpose =
+        "prüft einen Deckenbalken aus Nadelholz als Einfeldträger unter Gleichlast auf Biegung, Schub, "
+        "Auflagerpressung und Durchbiegung.",
     .inputs = {{"e", "[cm]", "Balkenabstand"},
                {"g", "[kN/m²]", "ständige Last je m² Decke"},
                {"p", "[kN/m²]", "Verkehrslast je m² Decke"},

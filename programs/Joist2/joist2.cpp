@@ -54,7 +54,8 @@ void compute(PointLoadJoist& j) {
 void showResults(const PointLoadJoist& j) {
     showValues(14, "I                        = ", j.I, 7, 3, " cm^4 > erf. I=", j.erfI, 7, 3, " cm^4 ?");
     newLine();
-    showValues(15, "Wy                       = ", j.Wy, 7, 3, " cm³ > erf. Wy="_cp850, j.erfWy, 7, 3, " cm³ ?"_cp850);
+    showValues(15, "Wy                       = ", j.Wy, 7, 3, " cm³ > erf. Wy="_cp850, j.erfWy, 7, 3,
+               " cm³ ?"_cp850);
     newLine();
     showValues(16, "max.M                    = ", j.M, 7, 3, " Ncm = ", j.MkNm, 7, 3, " kNm");
     newLine();
@@ -97,9 +98,10 @@ void saveReport(ReportFile& r, const PointLoadJoist& j) {
 
 // In the order they are computed.
 std::vector<NamedResult> results(const PointLoadJoist& j) {
-    return {{"A", &j.A}, {"AkN", &j.AkN}, {"B", &j.B}, {"BkN", &j.BkN}, {"M", &j.M}, {"MkNm", &j.MkNm},
-            {"erfWy", &j.erfWy}, {"erfI", &j.erfI}, {"I", &j.I}, {"Wy", &j.Wy}, {"tauA", &j.tauA}, {"tauB", &j.tauB},
-            {"f", &j.f}, {"sigma", &j.sigma}, {"maxF", &j.maxF}, {"erfE", &j.erfE}};
+    return {{"A", &j.A}, {"AkN", &j.AkN},     {"B", &j.B},         {"BkN", &j.BkN},
+            {"M", &j.M}, {"MkNm", &j.MkNm},   {"erfWy", &j.erfWy}, {"erfI", &j.erfI},
+            {"I", &j.I}, {"Wy", &j.Wy},       {"tauA", &j.tauA},   {"tauB", &j.tauB},
+            {"f", &j.f}, {"sigma", &j.sigma}, {"maxF", &j.maxF},   {"erfE", &j.erfE}};
 }
 
 // The bearing length row names no limit and is no check.
@@ -116,8 +118,9 @@ std::vector<Check> checks(const PointLoadJoist& j) {
 
 const ProgramCard joist2Card{
     .name = "Joist2",
-    .purpose = "prüft einen Deckenbalken aus Nadelholz als Einfeldträger unter einer Einzellast auf Biegung, Schub, "
-               "Auflagerpressung und Durchbiegung.",
+    .purpose =
+        "prüft einen Deckenbalken aus Nadelholz als Einfeldträger unter einer Einzellast auf Biegung, Schub, "
+        "Auflagerpressung und Durchbiegung.",
     .inputs = {{"x", "[m]", "Abstand der Last vom Auflager A"},
                {"F", "[kN]", "Einzellast"},
                {"l", "[m]", "Stützweite"},

@@ -9,9 +9,10 @@
 
 const ProgramCard notch1Card{
     .name = "Notch1",
-    .purpose = "berechnet für einen Stirnversatz zwischen Strebe und Anschlussstab aus Nadelholz die aufnehmbare "
-               "Strebendruckkraft, die Versatztiefe, die erforderliche Vorholzlänge und die Druckspannung der "
-               "Strebe.",
+    .purpose =
+        "berechnet für einen Stirnversatz zwischen Strebe und Anschlussstab aus Nadelholz die aufnehmbare "
+        "Strebendruckkraft, die Versatztiefe, die erforderliche Vorholzlänge und die Druckspannung der "
+        "Strebe.",
     .inputs = strutJointInputs(),
 };
 

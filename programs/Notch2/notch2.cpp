@@ -9,9 +9,10 @@
 
 const ProgramCard notch2Card{
     .name = "Notch2",
-    .purpose = "berechnet für einen Fersenversatz zwischen Strebe und Anschlussstab aus Nadelholz die aufnehmbare "
-               "Strebendruckkraft, die Versatztiefe, die erforderliche Vorholzlänge und die Druckspannung der "
-               "Strebe.",
+    .purpose =
+        "berechnet für einen Fersenversatz zwischen Strebe und Anschlussstab aus Nadelholz die aufnehmbare "
+        "Strebendruckkraft, die Versatztiefe, die erforderliche Vorholzlänge und die Druckspannung der "
+        "Strebe.",
     .inputs = strutJointInputs(),
 };
 

@@ -4,9 +4,9 @@
 // heel step's fore-wood length reaches past the front step's.
 #include "notch3.h"
 
+#include "angle_tables.h"
 #include "cp850.h"
 #include "cycle.h"
-#include "angle_tables.h"
 #include "step_joint.h"
 
 namespace {
@@ -14,10 +14,10 @@ namespace {
 struct DoubleStepJoint {
     StrutJoint joint;
     Real48 tvmax, TF2, TL2, TF1, TL1;
-    Real48 tv2, tv1;          // cm
-    Real48 F1, F2, F;         // kN
-    Real48 lv1, lvH, lv2;     // cm
-    Real48 sigmaD;            // N/cm²
+    Real48 tv2, tv1;       // cm
+    Real48 F1, F2, F;      // kN
+    Real48 lv1, lvH, lv2;  // cm
+    Real48 sigmaD;         // N/cm²
 };
 
 constexpr std::string_view title = "Doppelter-Versatz für Winkel von 5° - 60° !"_cp850;
@@ -54,8 +54,8 @@ void saveReport(ReportFile& f, const DoubleStepJoint& s) {
 }
 
 std::vector<NamedResult> results(const DoubleStepJoint& s) {
-    return {{"tvmax", &s.tvmax}, {"TF2", &s.TF2}, {"TL2", &s.TL2}, {"TF1", &s.TF1}, {"TL1", &s.TL1},
-            {"tv2", &s.tv2},     {"tv1", &s.tv1}, {"F1", &s.F1},   {"F2", &s.F2},   {"F", &s.F},
+    return {{"tvmax", &s.tvmax}, {"TF2", &s.TF2}, {"TL2", &s.TL2}, {"TF1", &s.TF1},      {"TL1", &s.TL1},
+            {"tv2", &s.tv2},     {"tv1", &s.tv1}, {"F1", &s.F1},   {"F2", &s.F2},        {"F", &s.F},
             {"lv1", &s.lv1},     {"lvH", &s.lvH}, {"lv2", &s.lv2}, {"sigmaD", &s.sigmaD}};
 }
 
@@ -63,9 +63,10 @@ std::vector<NamedResult> results(const DoubleStepJoint& s) {
 
 const ProgramCard notch3Card{
     .name = "Notch3",
-    .purpose = "berechnet für einen doppelten Versatz zwischen Strebe und Anschlussstab aus Nadelholz die "
-               "aufnehmbare Strebendruckkraft, beide Versatztiefen, beide Vorholzlängen und die Druckspannung "
-               "der Strebe.",
+    .purpose =
+        "berechnet für einen doppelten Versatz zwischen Strebe und Anschlussstab aus Nadelholz die "
+        "aufnehmbare Strebendruckkraft, beide Versatztiefen, beide Vorholzlängen und die Druckspannung "
+        "der Strebe.",
     .inputs = strutJointInputs(),
 };
 

@@ -78,7 +78,7 @@ bool compute(Rafter& r) {
     r.zulTau = 0.09L * (1 - 9.8L / r.h) * 1000;
     r.vrhE = 3.5L / sinPitch(r);
     r.erfE = (r.A * r.e * 3.5L) / (100 * r.b * 0.2L);
-    r.zulF = r.L / 2;  // L/200 in cm from L in m
+    r.zulF = r.L / 2;                                                          // L/200 in cm from L in m
     r.f = (r.M * r.e * r.L * r.L * 10) / (9.6L * r.b * r.h * r.h * r.h / 12);  // E = 1000 kN/cm²
     r.Fw = r.ws * r.L / 2;
     r.Fg = r.gH * r.l / 2;
@@ -89,10 +89,11 @@ bool compute(Rafter& r) {
 void showResults(const Rafter& r) {
     showValue(17, "Sigma                           = ", r.sigma, 6, 3, " N/cm² < 1000 N/cm² ?"_cp850);
     newLine();
-    showValues(18, "Tau                             = ", r.tau, 3, 3, " N/cm² < zulTau= "_cp850, r.zulTau, 3, 3,
-               " N/cm² ?"_cp850);
+    showValues(18, "Tau                             = ", r.tau, 3, 3, " N/cm² < zulTau= "_cp850, r.zulTau, 3,
+               3, " N/cm² ?"_cp850);
     newLine();
-    showValues(19, "Auflagerpressung         erf. e = ", r.erfE, 3, 2, " cm > vrh. e= ", r.vrhE, 3, 2, " cm ?");
+    showValues(19, "Auflagerpressung         erf. e = ", r.erfE, 3, 2, " cm > vrh. e= ", r.vrhE, 3, 2,
+               " cm ?");
     newLine();
     showValues(20, "Durchbiegung           max. f e = ", r.f, 3, 2, " cm < zul. f= ", r.zulF, 3, 2, " cm ?");
     newLine();
@@ -131,10 +132,12 @@ void saveReport(ReportFile& f, const Rafter& r) {
 
 // In the order they are computed.
 std::vector<NamedResult> results(const Rafter& r) {
-    return {{"g", &r.g}, {"gH", &r.gH}, {"ks", &r.ks}, {"s", &r.s}, {"w", &r.w}, {"ws", &r.ws}, {"q", &r.q},
-            {"L", &r.L}, {"A", &r.A}, {"V", &r.V}, {"M", &r.M}, {"sigma", &r.sigma}, {"tau", &r.tau},
-            {"zulTau", &r.zulTau}, {"vrhE", &r.vrhE}, {"erfE", &r.erfE}, {"zulF", &r.zulF}, {"f", &r.f},
-            {"Fw", &r.Fw}, {"Fg", &r.Fg}, {"Ftrag", &r.Ftrag}};
+    return {{"g", &r.g},        {"gH", &r.gH},         {"ks", &r.ks},     {"s", &r.s},
+            {"w", &r.w},        {"ws", &r.ws},         {"q", &r.q},       {"L", &r.L},
+            {"A", &r.A},        {"V", &r.V},           {"M", &r.M},       {"sigma", &r.sigma},
+            {"tau", &r.tau},    {"zulTau", &r.zulTau}, {"vrhE", &r.vrhE}, {"erfE", &r.erfE},
+            {"zulF", &r.zulF},  {"f", &r.f},           {"Fw", &r.Fw},     {"Fg", &r.Fg},
+            {"Ftrag", &r.Ftrag}};
 }
 
 // The bearing row reads "erf. e > vrh. e ?", but the notch suffices while
@@ -151,8 +154,9 @@ std::vector<Check> checks(const Rafter& r) {
 
 const ProgramCard rafter1Card{
     .name = "Rafter1",
-    .purpose = "prüft einen Einfeldsparren aus Nadelholz unter Eigenlast, Schnee und Wind auf Biegung, Schub, "
-               "Auflagerpressung an der Kerve, Durchbiegung und Abheben.",
+    .purpose =
+        "prüft einen Einfeldsparren aus Nadelholz unter Eigenlast, Schnee und Wind auf Biegung, Schub, "
+        "Auflagerpressung an der Kerve, Durchbiegung und Abheben.",
     .inputs = {{"g1", "[kN/m²]", "Dacheindeckung je m² Dachfläche"},
                {"g2", "[kN/m²]", "Konstruktion je m² Dachfläche"},
                {"g3", "[kN/m²]", "Unterdecke je m² Dachfläche"},

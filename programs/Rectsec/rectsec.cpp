@@ -79,8 +79,9 @@ std::vector<NamedResult> results(const RectangularSection& s) {
 
 const ProgramCard rectsecCard{
     .name = "Rectsec",
-    .purpose = "berechnet Fläche, Eigengewicht, Widerstands- und Trägheitsmomente und Trägheitsradien eines "
-               "Rechteckquerschnitts.",
+    .purpose =
+        "berechnet Fläche, Eigengewicht, Widerstands- und Trägheitsmomente und Trägheitsradien eines "
+        "Rechteckquerschnitts.",
     .inputs = {{"h", "[cm]", "Höhe des Querschnitts"},
                {"b", "[cm]", "Breite des Querschnitts"},
                {"γ", "[kN/m³]", "spezifisches Gewicht, für Nadelholz z. B. 6,0"}},

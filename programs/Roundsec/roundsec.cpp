@@ -75,8 +75,9 @@ std::vector<NamedResult> results(const RoundSection& s) {
 
 const ProgramCard roundsecCard{
     .name = "Roundsec",
-    .purpose = "berechnet Umfang, Fläche, Eigengewicht, Trägheits- und Widerstandsmoment, Trägheitsradius und "
-               "größte Knicklänge eines Rundquerschnitts.",
+    .purpose =
+        "berechnet Umfang, Fläche, Eigengewicht, Trägheits- und Widerstandsmoment, Trägheitsradius und "
+        "größte Knicklänge eines Rundquerschnitts.",
     .inputs = {{"d", "[cm]", "Durchmesser"},
                {"γ", "[kN/m³]", "spezifisches Gewicht, für Nadelholz z. B. 6,0"}},
 };

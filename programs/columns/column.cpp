@@ -33,8 +33,9 @@ void reportColumnInput(ReportFile& f, std::string_view title, long double H, lon
 }
 
 std::vector<NamedResult> centralColumnResults(const CentralColumn& c) {
-    return {{"Fges", &c.Fges}, {"Aerf", &c.Aerf}, {"A", &c.A},           {"i", &c.i},         {"lambda", &c.lambda},
-            {"lambdaR", &c.lambdaR}, {"omega", &c.omega}, {"sigmaD", &c.sigmaD}, {"sigmaA", &c.sigmaA}};
+    return {{"Fges", &c.Fges},   {"Aerf", &c.Aerf},     {"A", &c.A},
+            {"i", &c.i},         {"lambda", &c.lambda}, {"lambdaR", &c.lambdaR},
+            {"omega", &c.omega}, {"sigmaD", &c.sigmaD}, {"sigmaA", &c.sigmaA}};
 }
 
 std::vector<Check> centralColumnChecks(const CentralColumn& c) {

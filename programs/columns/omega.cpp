@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
+#include "cp850.h"
 #include "cycle.h"
 #include "screen_rows.h"
-#include "cp850.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ std::array<Real48, 151> storedTable() {
         4.32L, 4.39L, 4.46L, 4.54L, 4.61L, 4.68L, 4.76L, 4.84L, 4.92L, 4.99L,  // 120
         5.07L, 5.15L, 5.23L, 5.31L, 5.39L, 5.47L, 5.55L, 5.63L, 5.71L, 5.80L,  // 130
         5.88L, 5.96L, 6.05L, 6.13L, 6.22L, 6.31L, 6.39L, 6.48L, 6.57L, 6.66L,  // 140
-        6.75L,  // 150
+        6.75L,                                                                 // 150
     };
     std::array<Real48, 151> table;
     for (std::size_t i = 0; i < table.size(); ++i) table[i] = coefficients[i];

@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "cycle.h"
-#include "screen_rows.h"
 #include "cp850.h"
+#include "cycle.h"
 #include "failure.h"
+#include "screen_rows.h"
 
 namespace {
 

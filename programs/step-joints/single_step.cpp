@@ -35,7 +35,7 @@ void saveReport(ReportFile& f, const SingleStep& step, const SingleStepJoint& s)
 }
 
 std::vector<NamedResult> results(const SingleStepJoint& s) {
-    return {{"tvmax", &s.tvmax}, {"TF", &s.TF}, {"TL", &s.TL},         {"tv", &s.tv},
+    return {{"tvmax", &s.tvmax}, {"TF", &s.TF}, {"TL", &s.TL},        {"tv", &s.tv},
             {"F", &s.F},         {"lv", &s.lv}, {"sigmaD", &s.sigmaD}};
 }
 

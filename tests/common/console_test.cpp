@@ -89,9 +89,13 @@ TEST_F(ScreenRules, ControlBytes) {
 }
 
 TEST(TextColor, KeepsTheBackgroundAndReplacesForegroundAndBlink) {
-    struct Case { unsigned char start; int color; unsigned char expected; };
-    for (Case c : {Case{0x07, 15, 0x0F}, Case{0x17, 15, 0x1F}, Case{0x07, 20, 0x84},
-                   Case{0x97, 20, 0x94}, Case{0xF7, 3, 0x73}, Case{0x17, 255, 0x9F}}) {
+    struct Case {
+        unsigned char start;
+        int color;
+        unsigned char expected;
+    };
+    for (Case c : {Case{0x07, 15, 0x0F}, Case{0x17, 15, 0x1F}, Case{0x07, 20, 0x84}, Case{0x97, 20, 0x94},
+                   Case{0xF7, 3, 0x73}, Case{0x17, 255, 0x9F}}) {
         MemoryConsole device(80, 25, c.start);
         setTextColor(c.color);
         EXPECT_EQ(console().screen.textAttr, c.expected) << int(c.start) << " " << c.color;

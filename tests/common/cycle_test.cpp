@@ -8,8 +8,8 @@
 
 #include "cp850.h"
 #include "cycle.h"
-#include "screen_rows.h"
 #include "memory_console.h"
+#include "screen_rows.h"
 #include "temp_directory.h"
 
 namespace {
@@ -66,7 +66,8 @@ TEST(CalcCycle, TheDialogAsksForTheNameAndTheRepeatMenuStandsBelowIt) {
     program.run("\r1\rbericht\r2\r");
     EXPECT_EQ(program.device.row(2), "   " + std::string(bannerLine()));
     EXPECT_EQ(program.device.row(4), "   Probe");
-    EXPECT_EQ(program.device.row(7), "   Ein vorhandener Dateiname wird ohne Nachfrage überschrieben !"_cp850);
+    EXPECT_EQ(program.device.row(7),
+              "   Ein vorhandener Dateiname wird ohne Nachfrage überschrieben !"_cp850);
     EXPECT_EQ(program.device.row(9), "   Dateiname (z.B. Probe1) :bericht");
     EXPECT_EQ(program.device.row(10), "");
     EXPECT_EQ(program.device.row(24), "   (1) Weitere Eingabe ? (2) Beenden ? 2");
@@ -92,11 +93,16 @@ TEST(CalcCycle, ARejectedPassStartsAgainWithoutMenus) {
 }
 
 TEST(CalcCycle, TheNameGetsDatAndIsCutTo12Bytes) {
-    struct Case { const char* typed; const char* file; };
-    for (Case c : {Case{"bericht", "bericht.dat"}, Case{"abcdefgh", "abcdefgh.dat"},
-                   Case{"abcdefghi", "abcdefghi.da"}, Case{"abcdefghijkl", "abcdefghijkl"},
-                   Case{"abcdefghijklmno", "abcdefghijkl"}, Case{"", ".dat"},
-                   Case{"Pr\x81" "fung", "Prüfung.dat"}}) {
+    struct Case {
+        const char* typed;
+        const char* file;
+    };
+    for (Case c :
+         {Case{"bericht", "bericht.dat"}, Case{"abcdefgh", "abcdefgh.dat"}, Case{"abcdefghi", "abcdefghi.da"},
+          Case{"abcdefghijkl", "abcdefghijkl"}, Case{"abcdefghijklmno", "abcdefghijkl"}, Case{"", ".dat"},
+          Case{"Pr\x81"
+               "fung",
+               "Prüfung.dat"}}) {
         ProbeProgram program;
         program.run(std::string("\r1\r") + c.typed + "\r2\r");
         EXPECT_EQ(program.directory.names(), c.file) << c.typed;
@@ -109,7 +115,8 @@ TEST(CalcCycle, SavingTwiceUnderOneNameKeepsOnlyTheSecondReport) {
         for (int i = program.passes; i < 3; ++i) reportLine(f, "  pass " + std::to_string(program.passes));
     };
     program.run("\r1\rsame\r1\r\r1\rsame\r2\r");
-    EXPECT_EQ(TempDirectory::contents("same.dat"), " \r\n  " + std::string(bannerLine()) + "\r\n  pass 2\r\n");
+    EXPECT_EQ(TempDirectory::contents("same.dat"),
+              " \r\n  " + std::string(bannerLine()) + "\r\n  pass 2\r\n");
 }
 
 TEST(Banner, IsOneLineOfAtMost70Characters) {

@@ -2,8 +2,8 @@
 
 #include "entry.h"
 #include "failure.h"
-#include "platform.h"
 #include "memory_console.h"
+#include "platform.h"
 
 namespace {
 
@@ -13,20 +13,23 @@ struct Accepted {
 };
 
 TEST(ParseNumber, AcceptsNumbersInTheirUsualForms) {
-    for (Accepted c : {Accepted{"12", 12}, Accepted{"12.5", 12.5L}, Accepted{"-0.75", -0.75L},
-                       Accepted{"+3", 3}, Accepted{".5", 0.5L}, Accepted{"5.", 5}, Accepted{"1e3", 1000},
-                       Accepted{"1.5E-2", 1.5L / 100}, Accepted{"  7", 7}, Accepted{"", 0},
-                       Accepted{"   ", 0}, Accepted{".", 0}, Accepted{"1.2.3", 123 / 100.0L},
-                       Accepted{"\t7", 7}, Accepted{"2E+2", 200}}) {
+    for (Accepted c :
+         {Accepted{"12", 12}, Accepted{"12.5", 12.5L}, Accepted{"-0.75", -0.75L}, Accepted{"+3", 3},
+          Accepted{".5", 0.5L}, Accepted{"5.", 5}, Accepted{"1e3", 1000}, Accepted{"1.5E-2", 1.5L / 100},
+          Accepted{"  7", 7}, Accepted{"", 0}, Accepted{"   ", 0}, Accepted{".", 0},
+          Accepted{"1.2.3", 123 / 100.0L}, Accepted{"\t7", 7}, Accepted{"2E+2", 200}}) {
         ParsedNumber parsed = parseNumber(c.input);
         EXPECT_EQ(parsed.code, 0) << c.input;
-        EXPECT_EQ(static_cast<long double>(Real48(parsed.value)),
-                  static_cast<long double>(Real48(c.value))) << c.input;
+        EXPECT_EQ(static_cast<long double>(Real48(parsed.value)), static_cast<long double>(Real48(c.value)))
+            << c.input;
     }
 }
 
 TEST(ParseNumber, GivesThePositionOfTheFirstByteNotConverted) {
-    struct Rejected { const char* input; int code; };
+    struct Rejected {
+        const char* input;
+        int code;
+    };
     for (Rejected c : {Rejected{"abc", 1}, Rejected{"-", 1}, Rejected{"7 ", 2}, Rejected{"1e", 2},
                        Rejected{"2x", 2}, Rejected{"1E+", 3}, Rejected{"3.5.1,", 6}, Rejected{" +x", 2}})
         EXPECT_EQ(parseNumber(c.input).code, c.code) << c.input;
@@ -82,7 +85,9 @@ TEST_F(NumberEntry, AskingAgainOnTheBottomRowScrolls) {
 TEST(LineEditor, EditsOnlyAtTheEndOfTheLine) {
     MemoryConsole device;
     Real48 v;
-    device.type("12\b\b\b9\x1b" "45\b6,25\r");  // BS on an empty line does nothing
+    device.type(
+        "12\b\b\b9\x1b"
+        "45\b6,25\r");  // BS on an empty line does nothing
     readNumber(v);
     EXPECT_EQ(static_cast<long double>(v), 46.25L);
     EXPECT_EQ(device.row(1), "46,25");
@@ -92,7 +97,9 @@ TEST(LineEditor, EscClearsTheTypedLine) {
     MemoryConsole device;
     Real48 v;
     moveTo(5, 3);
-    device.type("123456\x1b" "8\r");
+    device.type(
+        "123456\x1b"
+        "8\r");
     readNumber(v);
     EXPECT_EQ(static_cast<long double>(v), 8);
     EXPECT_EQ(device.row(3), "    8");
@@ -115,7 +122,10 @@ TEST(LineEditor, KeysWithoutACharacterGoThroughTheirScanCode) {
 TEST(LineEditor, TakesAtMost253BytesButStillEditsAndEnds) {
     MemoryConsole device;
     std::string name;
-    device.type(std::string(260, 'a') + "\b\b" "b\x1b" "xyz\r");
+    device.type(std::string(260, 'a') +
+                "\b\b"
+                "b\x1b"
+                "xyz\r");
     readFileName(name);
     EXPECT_EQ(name, "xyz");
     // The echo of BS stops at the left edge: the rows above keep their bytes.
@@ -144,10 +154,13 @@ TEST(FileName, KeepsTheFirst12BytesOfTheLine) {
 }
 
 TEST(Choice, ReadsLenientlyAndNeverAsksAgain) {
-    struct Case { const char* typed; long double value; };
-    for (Case c : {Case{"1", 1}, Case{"1.0", 1}, Case{"+1", 1}, Case{"1e0", 1}, Case{"2,5", 2},
-                   Case{"x", 0}, Case{"abc", 0}, Case{"1abc", 1}, Case{"2.", 2}, Case{"1,0", 1},
-                   Case{"  -3", -3}, Case{"1.5", 1.5L}, Case{"1e-5000", 0}, Case{"2E1", 20}}) {
+    struct Case {
+        const char* typed;
+        long double value;
+    };
+    for (Case c : {Case{"1", 1}, Case{"1.0", 1}, Case{"+1", 1}, Case{"1e0", 1}, Case{"2,5", 2}, Case{"x", 0},
+                   Case{"abc", 0}, Case{"1abc", 1}, Case{"2.", 2}, Case{"1,0", 1}, Case{"  -3", -3},
+                   Case{"1.5", 1.5L}, Case{"1e-5000", 0}, Case{"2E1", 20}}) {
         MemoryConsole device;
         Real48 v = 99;
         device.type(std::string(c.typed) + "\rnext\r");

@@ -10,9 +10,9 @@
 
 #include "entry.h"
 #include "failure.h"
-#include "platform.h"
 #include "memory_console.h"
 #include "numbers.h"
+#include "platform.h"
 
 extern "C" char __executable_start[];
 
@@ -24,9 +24,7 @@ volatile double doubleSink;
 volatile int intSink;
 volatile bool keepRecursing = true;
 
-std::string runErrorLine(int number) {
-    return "RunError #" + std::to_string(number) + " at [0-9A-F]{8}\n";
-}
+std::string runErrorLine(int number) { return "RunError #" + std::to_string(number) + " at [0-9A-F]{8}\n"; }
 
 // Each frame stays in use after the call, so the recursion cannot become a loop.
 int recurse(int depth) {
@@ -43,20 +41,74 @@ struct Fault {
 };
 
 const Fault faults[] = {
-    {"extended division by zero", [] { volatile long double a = 1, b = 0; extendedSink = a / b; }, 200},
-    {"extended 0/0", [] { volatile long double a = 0, b = 0; extendedSink = a / b; }, 207},
-    {"extended overflow", [] { volatile long double a = LDBL_MAX; extendedSink = a * 2; }, 205},
-    {"Real48 beyond the double range", [] { volatile long double a = 1e400L; extendedSink = Real48(a); }, 205},
+    {"extended division by zero",
+     [] {
+         volatile long double a = 1, b = 0;
+         extendedSink = a / b;
+     },
+     200},
+    {"extended 0/0",
+     [] {
+         volatile long double a = 0, b = 0;
+         extendedSink = a / b;
+     },
+     207},
+    {"extended overflow",
+     [] {
+         volatile long double a = LDBL_MAX;
+         extendedSink = a * 2;
+     },
+     205},
+    {"Real48 beyond the double range",
+     [] {
+         volatile long double a = 1e400L;
+         extendedSink = Real48(a);
+     },
+     205},
     {"Real48 beyond the negative double range",
-     [] { volatile long double a = -1e400L; extendedSink = Real48(a); }, 205},
-    {"double division by zero", [] { volatile double a = 1, b = 0; doubleSink = a / b; }, 200},
-    {"double 0/0", [] { volatile double a = 0, b = 0; doubleSink = a / b; }, 207},
-    {"double overflow", [] { volatile double a = DBL_MAX; doubleSink = a * 2; }, 205},
-    {"integer division by zero", [] { volatile int a = 1, b = 0; intSink = a / b; }, 200},
-    {"write through a null pointer", [] { volatile int* volatile p = nullptr; *p = 1; }, 216},
+     [] {
+         volatile long double a = -1e400L;
+         extendedSink = Real48(a);
+     },
+     205},
+    {"double division by zero",
+     [] {
+         volatile double a = 1, b = 0;
+         doubleSink = a / b;
+     },
+     200},
+    {"double 0/0",
+     [] {
+         volatile double a = 0, b = 0;
+         doubleSink = a / b;
+     },
+     207},
+    {"double overflow",
+     [] {
+         volatile double a = DBL_MAX;
+         doubleSink = a * 2;
+     },
+     205},
+    {"integer division by zero",
+     [] {
+         volatile int a = 1, b = 0;
+         intSink = a / b;
+     },
+     200},
+    {"write through a null pointer",
+     [] {
+         volatile int* volatile p = nullptr;
+         *p = 1;
+     },
+     216},
     {"endless recursion", [] { intSink = recurse(0); }, 202},
     {"breakpoint trap", [] { asm volatile("int3"); }, 305},
-    {"square root of -1", [] { volatile long double a = -1; extendedSink = squareRoot(a); }, 215},
+    {"square root of -1",
+     [] {
+         volatile long double a = -1;
+         extendedSink = squareRoot(a);
+     },
+     215},
     {"square root of -inf",
      [] {
          volatile long double a = -std::numeric_limits<long double>::infinity();
@@ -95,12 +147,12 @@ void truncateAndRoundWithTrapsOn() {
         long double x;
         std::int32_t expected;
     };
-    for (Truncated c : {Truncated{inf, INT32_MIN}, Truncated{-inf, INT32_MIN},
-                        Truncated{std::numeric_limits<long double>::quiet_NaN(), INT32_MIN},
-                        Truncated{1e300L, INT32_MIN}, Truncated{-1e300L, INT32_MIN}, Truncated{LDBL_MAX, INT32_MIN},
-                        Truncated{2147483648.0L, INT32_MIN}, Truncated{-2147483649.0L, INT32_MIN},
-                        Truncated{2147483647.75L, INT32_MAX}, Truncated{-2147483648.75L, INT32_MIN},
-                        Truncated{-7.9L, -7}}) {
+    for (Truncated c :
+         {Truncated{inf, INT32_MIN}, Truncated{-inf, INT32_MIN},
+          Truncated{std::numeric_limits<long double>::quiet_NaN(), INT32_MIN}, Truncated{1e300L, INT32_MIN},
+          Truncated{-1e300L, INT32_MIN}, Truncated{LDBL_MAX, INT32_MIN}, Truncated{2147483648.0L, INT32_MIN},
+          Truncated{-2147483649.0L, INT32_MIN}, Truncated{2147483647.75L, INT32_MAX},
+          Truncated{-2147483648.75L, INT32_MIN}, Truncated{-7.9L, -7}}) {
         volatile long double x = c.x;
         if (truncToInt(x) != c.expected) {
             writeText("truncToInt(" + formatNumber(c.x, 0, -1) + ") = " + std::to_string(truncToInt(x)));

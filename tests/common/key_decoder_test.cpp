@@ -70,36 +70,92 @@ struct SequenceCase {
 
 const SequenceCase keySequences[] = {
     // xterm, normal cursor mode
-    {"\x1b[A", 0x48}, {"\x1b[B", 0x50}, {"\x1b[C", 0x4D}, {"\x1b[D", 0x4B},
-    {"\x1b[H", 0x47}, {"\x1b[F", 0x4F},
+    {"\x1b[A", 0x48},
+    {"\x1b[B", 0x50},
+    {"\x1b[C", 0x4D},
+    {"\x1b[D", 0x4B},
+    {"\x1b[H", 0x47},
+    {"\x1b[F", 0x4F},
     // application cursor mode, and the VT100 F1..F4
-    {"\x1bOA", 0x48}, {"\x1bOB", 0x50}, {"\x1bOC", 0x4D}, {"\x1bOD", 0x4B},
-    {"\x1bOH", 0x47}, {"\x1bOF", 0x4F},
-    {"\x1bOP", 0x3B}, {"\x1bOQ", 0x3C}, {"\x1bOR", 0x3D}, {"\x1bOS", 0x3E},
+    {"\x1bOA", 0x48},
+    {"\x1bOB", 0x50},
+    {"\x1bOC", 0x4D},
+    {"\x1bOD", 0x4B},
+    {"\x1bOH", 0x47},
+    {"\x1bOF", 0x4F},
+    {"\x1bOP", 0x3B},
+    {"\x1bOQ", 0x3C},
+    {"\x1bOR", 0x3D},
+    {"\x1bOS", 0x3E},
     // VT220, rxvt, Linux console
-    {"\x1b[1~", 0x47}, {"\x1b[7~", 0x47}, {"\x1b[4~", 0x4F}, {"\x1b[8~", 0x4F},
-    {"\x1b[2~", 0x52}, {"\x1b[3~", 0x53}, {"\x1b[5~", 0x49}, {"\x1b[6~", 0x51},
-    {"\x1b[11~", 0x3B}, {"\x1b[12~", 0x3C}, {"\x1b[13~", 0x3D}, {"\x1b[14~", 0x3E},
-    {"\x1b[15~", 0x3F}, {"\x1b[17~", 0x40}, {"\x1b[18~", 0x41}, {"\x1b[19~", 0x42},
-    {"\x1b[20~", 0x43}, {"\x1b[21~", 0x44}, {"\x1b[23~", 0x85}, {"\x1b[24~", 0x86},
+    {"\x1b[1~", 0x47},
+    {"\x1b[7~", 0x47},
+    {"\x1b[4~", 0x4F},
+    {"\x1b[8~", 0x4F},
+    {"\x1b[2~", 0x52},
+    {"\x1b[3~", 0x53},
+    {"\x1b[5~", 0x49},
+    {"\x1b[6~", 0x51},
+    {"\x1b[11~", 0x3B},
+    {"\x1b[12~", 0x3C},
+    {"\x1b[13~", 0x3D},
+    {"\x1b[14~", 0x3E},
+    {"\x1b[15~", 0x3F},
+    {"\x1b[17~", 0x40},
+    {"\x1b[18~", 0x41},
+    {"\x1b[19~", 0x42},
+    {"\x1b[20~", 0x43},
+    {"\x1b[21~", 0x44},
+    {"\x1b[23~", 0x85},
+    {"\x1b[24~", 0x86},
     // Linux console F1..F5
-    {"\x1b[[A", 0x3B}, {"\x1b[[B", 0x3C}, {"\x1b[[C", 0x3D}, {"\x1b[[D", 0x3E},
+    {"\x1b[[A", 0x3B},
+    {"\x1b[[B", 0x3C},
+    {"\x1b[[C", 0x3D},
+    {"\x1b[[D", 0x3E},
     {"\x1b[[E", 0x3F},
     // xterm Ctrl forms with their own PC scan codes
-    {"\x1b[1;5D", 0x73}, {"\x1b[1;5C", 0x74}, {"\x1b[1;5F", 0x75}, {"\x1b[6;5~", 0x76},
-    {"\x1b[1;5H", 0x77}, {"\x1b[5;5~", 0x84}, {"\x1b[1;5A", 0x8D}, {"\x1b[1;5B", 0x91},
-    {"\x1b[4;5~", 0x75}, {"\x1b[7;5~", 0x77},
+    {"\x1b[1;5D", 0x73},
+    {"\x1b[1;5C", 0x74},
+    {"\x1b[1;5F", 0x75},
+    {"\x1b[6;5~", 0x76},
+    {"\x1b[1;5H", 0x77},
+    {"\x1b[5;5~", 0x84},
+    {"\x1b[1;5A", 0x8D},
+    {"\x1b[1;5B", 0x91},
+    {"\x1b[4;5~", 0x75},
+    {"\x1b[7;5~", 0x77},
     {"\x1b[1;6C", 0x74},  // Ctrl+Shift still counts as Ctrl
     // SS3 carrying the modifier
-    {"\x1bO5C", 0x74}, {"\x1bO5D", 0x73}, {"\x1bO1;5A", 0x8D}, {"\x1bO2R", 0x3D},
+    {"\x1bO5C", 0x74},
+    {"\x1bO5D", 0x73},
+    {"\x1bO1;5A", 0x8D},
+    {"\x1bO2R", 0x3D},
     // rxvt: Ctrl arrows as ESC O a..d, modifiers of the tilde keys in the final byte
-    {"\x1bOa", 0x8D}, {"\x1bOb", 0x91}, {"\x1bOc", 0x74}, {"\x1bOd", 0x73},
-    {"\x1b[5^", 0x84}, {"\x1b[6^", 0x76}, {"\x1b[7^", 0x77}, {"\x1b[8^", 0x75},
-    {"\x1b[7@", 0x77}, {"\x1b[c", 0x4D}, {"\x1b[3$", 0x53}, {"\x1b[2^", 0x52},
+    {"\x1bOa", 0x8D},
+    {"\x1bOb", 0x91},
+    {"\x1bOc", 0x74},
+    {"\x1bOd", 0x73},
+    {"\x1b[5^", 0x84},
+    {"\x1b[6^", 0x76},
+    {"\x1b[7^", 0x77},
+    {"\x1b[8^", 0x75},
+    {"\x1b[7@", 0x77},
+    {"\x1b[c", 0x4D},
+    {"\x1b[3$", 0x53},
+    {"\x1b[2^", 0x52},
     // modifiers without a PC scan code of their own give the plain key
-    {"\x1b[1;2C", 0x4D}, {"\x1b[1;3A", 0x48}, {"\x1b[1;2H", 0x47}, {"\x1b[1;5P", 0x3B},
-    {"\x1b[1;2Q", 0x3C}, {"\x1b[2;5~", 0x52}, {"\x1b[3;5~", 0x53}, {"\x1b[5;2~", 0x49},
-    {"\x1b[15;2~", 0x3F}, {"\x1b[24;5~", 0x86}, {"\x1b[6;3~", 0x51},
+    {"\x1b[1;2C", 0x4D},
+    {"\x1b[1;3A", 0x48},
+    {"\x1b[1;2H", 0x47},
+    {"\x1b[1;5P", 0x3B},
+    {"\x1b[1;2Q", 0x3C},
+    {"\x1b[2;5~", 0x52},
+    {"\x1b[3;5~", 0x53},
+    {"\x1b[5;2~", 0x49},
+    {"\x1b[15;2~", 0x3F},
+    {"\x1b[24;5~", 0x86},
+    {"\x1b[6;3~", 0x51},
 };
 
 TEST(KeyDecoderTest, EachSequenceIsItsKeyAndLeavesTheNextByte) {
@@ -135,8 +191,8 @@ TEST(KeyDecoderTest, EmptyInputWaitsForMore) {
 }
 
 TEST(KeyDecoderTest, EscFollowedByAnythingButASequenceIsTheEscKeyAlone) {
-    for (std::string_view bytes : {"\x1bx"sv, "\x1b\x1b"sv, "\x1b\x1b[A"sv, "\x1b\r"sv,
-                                   "\x1b "sv, "\x1b\x7f"sv, "\x1bü"sv}) {
+    for (std::string_view bytes :
+         {"\x1bx"sv, "\x1b\x1b"sv, "\x1b\x1b[A"sv, "\x1b\r"sv, "\x1b "sv, "\x1b\x7f"sv, "\x1bü"sv}) {
         SCOPED_TRACE(show(bytes));
         expectCharacter(decodeKey(bytes, false), 0x1B, 1);
     }
@@ -151,11 +207,20 @@ TEST(KeyDecoderTest, AsciiAndControlBytesPassAsCharacters) {
         int character;
     };
     const Case cases[] = {
-        {"a", 'a'},       {"Z", 'Z'},       {" ", ' '},       {"~", '~'},
-        {"[", '['},       {"O", 'O'},       {"\r", 0x0D},     {"\n", 0x0A},
-        {"\t", 0x09},     {"\x01", 0x01},   {"\x1f", 0x1F},
+        {"a", 'a'},
+        {"Z", 'Z'},
+        {" ", ' '},
+        {"~", '~'},
+        {"[", '['},
+        {"O", 'O'},
+        {"\r", 0x0D},
+        {"\n", 0x0A},
+        {"\t", 0x09},
+        {"\x01", 0x01},
+        {"\x1f", 0x1F},
         // Backspace arrives as DEL or as BS; the line editor sees BS either way
-        {"\x7f", 0x08},   {"\x08", 0x08},
+        {"\x7f", 0x08},
+        {"\x08", 0x08},
     };
     for (const auto& [bytes, character] : cases) {
         SCOPED_TRACE(show(bytes));
@@ -175,10 +240,10 @@ TEST(KeyDecoderTest, Utf8CharactersBecomeTheirCodePage850Byte) {
         int character;
     };
     const Case cases[] = {
-        {"ü", 0x81}, {"ß", 0xE1}, {"²", 0xFD}, {"Ä", 0x8E}, {"Ö", 0x99}, {"Ü", 0x9A},
-        {"ä", 0x84}, {"ö", 0x94}, {"é", 0x82}, {"§", 0xF5}, {"µ", 0xE6},
-        {"\u00A0", 0xFF},  // no-break space, the last byte of the page
-        {"░", 0xB0},       // three bytes in UTF-8
+        {"ü", 0x81}, {"ß", 0xE1}, {"²", 0xFD}, {"Ä", 0x8E}, {"Ö", 0x99},      {"Ü", 0x9A}, {"ä", 0x84},
+        {"ö", 0x94}, {"é", 0x82}, {"§", 0xF5}, {"µ", 0xE6}, {"\u00A0", 0xFF},  // no-break space, the last
+                                                                               // byte of the page
+        {"░", 0xB0},                                                           // three bytes in UTF-8
     };
     for (const auto& [bytes, character] : cases) {
         SCOPED_TRACE(show(bytes));
@@ -190,8 +255,7 @@ TEST(KeyDecoderTest, Utf8CharactersBecomeTheirCodePage850Byte) {
 }
 
 TEST(KeyDecoderTest, CharactersCodePage850LacksAreDroppedWhole) {
-    for (std::string_view bytes : {"€"sv, "„"sv, "ő"sv, "😀"sv,
-                                   "\xc2\x80"sv /* the C1 control U+0080 */}) {
+    for (std::string_view bytes : {"€"sv, "„"sv, "ő"sv, "😀"sv, "\xc2\x80"sv /* the C1 control U+0080 */}) {
         SCOPED_TRACE(show(bytes));
         expectDropped(decodeKey(bytes, false), bytes.size());
         expectDropped(decodeKey(std::string(bytes) + "a", false), bytes.size());
@@ -204,17 +268,17 @@ TEST(KeyDecoderTest, InvalidUtf8IsDroppedWithoutTheByteThatBrokeIt) {
         std::size_t dropped;
     };
     const Case cases[] = {
-        {"\x80", 1},                 // continuation byte without a lead
+        {"\x80", 1},  // continuation byte without a lead
         {"\xbf", 1},
-        {"\xc0\xaf", 1},             // overlong '/'
+        {"\xc0\xaf", 1},  // overlong '/'
         {"\xc1\xbf", 1},
-        {"\xe0\x80\xaf", 1},         // overlong, three bytes
-        {"\xf0\x80\x80\xaf", 1},     // overlong, four bytes
-        {"\xed\xa0\x80", 1},         // UTF-16 surrogate
-        {"\xf4\x90\x80\x80", 1},     // past U+10FFFF
+        {"\xe0\x80\xaf", 1},      // overlong, three bytes
+        {"\xf0\x80\x80\xaf", 1},  // overlong, four bytes
+        {"\xed\xa0\x80", 1},      // UTF-16 surrogate
+        {"\xf4\x90\x80\x80", 1},  // past U+10FFFF
         {"\xf5\x80\x80\x80", 1},
         {"\xff", 1},
-        {"\xc3(", 1},                // lead byte, then no continuation
+        {"\xc3(", 1},  // lead byte, then no continuation
         {"\xe2\x82(", 2},
         {"\xf0\x9f\x98(", 3},
         {"\xc3\x1b[A", 1},
@@ -239,19 +303,19 @@ TEST(KeyDecoderTest, Utf8CutOffAtTheEndWaitsForMoreUntilFinal) {
 
 TEST(KeyDecoderTest, UnknownSequencesAreDroppedWhole) {
     for (std::string_view bytes : {
-             "\x1b[200~"sv, "\x1b[201~"sv,            // bracketed paste markers
-             "\x1b[I"sv, "\x1b[O"sv,                   // focus in, focus out
-             "\x1b[<0;12;5M"sv, "\x1b[<0;12;5m"sv,     // SGR mouse reports
+             "\x1b[200~"sv,        "\x1b[201~"sv,      // bracketed paste markers
+             "\x1b[I"sv,           "\x1b[O"sv,         // focus in, focus out
+             "\x1b[<0;12;5M"sv,    "\x1b[<0;12;5m"sv,  // SGR mouse reports
              "\x1b[M !!"sv,                            // X10 mouse report with its three bytes
              "\x1b[12;40R"sv,                          // cursor position report
              "\x1b[?1;2c"sv,                           // device attributes
-             "\x1b[99z"sv, "\x1b[9~"sv, "\x1b[16~"sv, "\x1b[22~"sv, "\x1b[25~"sv,
-             "\x1b[E"sv, "\x1bOE"sv,                   // keypad 5
-             "\x1b[27;5;13~"sv,                        // xterm modifyOtherKeys
-             "\x1b[3:2~"sv, "\x1b[5;99~"sv, "\x1b[2;5C"sv, "\x1b[5;5^"sv, "\x1b[3;5;1~"sv,
-             "\x1b[4294967297~"sv,                     // 1 if the number wrapped
-             "\x1b[ q"sv, "\x1b[1 ~"sv,                // intermediate bytes
-             "\x1bOz"sv, "\x1bO~"sv, "\x1b[~"sv,
+             "\x1b[99z"sv,         "\x1b[9~"sv,       "\x1b[16~"sv,  "\x1b[22~"sv,  "\x1b[25~"sv,
+             "\x1b[E"sv,           "\x1bOE"sv,  // keypad 5
+             "\x1b[27;5;13~"sv,                 // xterm modifyOtherKeys
+             "\x1b[3:2~"sv,        "\x1b[5;99~"sv,    "\x1b[2;5C"sv, "\x1b[5;5^"sv, "\x1b[3;5;1~"sv,
+             "\x1b[4294967297~"sv,                // 1 if the number wrapped
+             "\x1b[ q"sv,          "\x1b[1 ~"sv,  // intermediate bytes
+             "\x1bOz"sv,           "\x1bO~"sv,        "\x1b[~"sv,
          }) {
         SCOPED_TRACE(show(bytes));
         expectDropped(decodeKey(bytes, false), bytes.size());
@@ -299,9 +363,10 @@ TEST(KeyDecoderTest, LongSequenceIsDroppedWholeWithItsFinalByte) {
 
 TEST(KeyDecoderTest, MixedStreamDecodesKeyByKey) {
     using Keys = std::vector<std::pair<int, int>>;
-    EXPECT_EQ(decodeAll("Ab\x1b[200~x\x1b[201~\x1b[D\x7fü\x1b[1;5C\x1bOP\x1b[I€\r"),
-              (Keys{{'A', 0}, {'b', 0}, {'x', 0}, {0, 0x4B}, {0x08, 0}, {0x81, 0},
-                    {0, 0x74}, {0, 0x3B}, {0x0D, 0}}));
+    EXPECT_EQ(
+        decodeAll("Ab\x1b[200~x\x1b[201~\x1b[D\x7fü\x1b[1;5C\x1bOP\x1b[I€\r"),
+        (Keys{
+            {'A', 0}, {'b', 0}, {'x', 0}, {0, 0x4B}, {0x08, 0}, {0x81, 0}, {0, 0x74}, {0, 0x3B}, {0x0D, 0}}));
 }
 
 }  // namespace

@@ -57,21 +57,25 @@ const UpdateCase updateCases[] = {
          return withCursor(s, 12, 2);
      },
      utf8View, "\n\x1b[0;1mWert"},
-    {"a single-byte terminal gets ü as its Latin-1 byte", nullptr,
+    {"a single-byte terminal gets ü as its Latin-1 byte",
+     nullptr,
      [] {
          Screen s(80, 25, 0x07);
          put(s, 3, 1, "\x81");
          return withCursor(s, 4, 1);
      },
-     {80, 25, TerminalCharset::latin1}, "\x1b[?25l\x1b[0m\x1b[2J\x1b[2;4H\xfc\x1b[?25h"},
-    {"cells beyond a window made smaller wait until it grows", nullptr,
+     {80, 25, TerminalCharset::latin1},
+     "\x1b[?25l\x1b[0m\x1b[2J\x1b[2;4H\xfc\x1b[?25h"},
+    {"cells beyond a window made smaller wait until it grows",
+     nullptr,
      [] {
          Screen s(80, 25, 0x07);
          put(s, 3, 1, "\x81");
          put(s, 78, 24, "Z");
          return withCursor(s, 4, 1);
      },
-     {40, 10, TerminalCharset::utf8}, "\x1b[?25l\x1b[0m\x1b[2J\x1b[2;4H\xc3\xbc\x1b[?25h"},
+     {40, 10, TerminalCharset::utf8},
+     "\x1b[?25l\x1b[0m\x1b[2J\x1b[2;4H\xc3\xbc\x1b[?25h"},
 };
 
 TEST(ScreenUpdate, SendsWhatDiffersTheShortestWay) {

@@ -14,11 +14,8 @@
 namespace {
 
 constexpr std::string_view prompts[] = {
-    "   Höhe der Stütze  [m]    H = ",
-    "   Breite           [cm]   h = ",
-    "   Dicke            [cm]   b = ",
-    "   V-Last           [kN]   V = ",
-    "   H-Last           [kN/m] q = ",
+    "   Höhe der Stütze  [m]    H = ", "   Breite           [cm]   h = ", "   Dicke            [cm]   b = ",
+    "   V-Last           [kN]   V = ", "   H-Last           [kN/m] q = ",
 };
 
 class Colum3Session : public ::testing::Test {
@@ -110,7 +107,8 @@ TEST_F(Colum3Session, SketchRejectionSavedPassAndASecondPass) {
     term.type("2x\r");
     ASSERT_TRUE(waitsBehind(term, 9, retryMessage));
     term.type("2\r");
-    ASSERT_TRUE(rowBecomes(term, 14, "   Lambda : 216.00 > 150 => Nicht zulässig für einteilige Druckstäbe !"));
+    ASSERT_TRUE(
+        rowBecomes(term, 14, "   Lambda : 216.00 > 150 => Nicht zulässig für einteilige Druckstäbe !"));
     ASSERT_TRUE(waitsAt(term, 15, "", 1));
     EXPECT_EQ(term.row(9), std::string(retryMessage) + "2");
 

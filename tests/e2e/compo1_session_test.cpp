@@ -21,7 +21,8 @@ protected:
     }
 
     // Types the five values, each waiting for its prompt first.
-    void enterValues(const std::vector<std::string_view>& prompts, const std::vector<std::string_view>& values) {
+    void enterValues(const std::vector<std::string_view>& prompts,
+                     const std::vector<std::string_view>& values) {
         for (std::size_t i = 0; i < prompts.size(); ++i) {
             ASSERT_TRUE(waitsBehind(term, 6 + static_cast<int>(i), prompts[i]));
             term.type(std::string(values[i]) + "\r");
@@ -38,8 +39,10 @@ const std::vector<std::string_view> boltPrompts = {
     "   Bolzenabstand            [cm]  e= ",
 };
 const std::vector<std::string_view> connectorPrompts = {
-    "   Querschnitt eines Holzes               [cm]  h= ", "                                          [cm]  b= ",
-    "   Stützweite                              [m]  l= ", "   Dübeldurchmesser {50, 65, 85, 95, 115} [mm]  d= ",
+    "   Querschnitt eines Holzes               [cm]  h= ",
+    "                                          [cm]  b= ",
+    "   Stützweite                              [m]  l= ",
+    "   Dübeldurchmesser {50, 65, 85, 95, 115} [mm]  d= ",
     "   Dübelabstand                           [cm]  e= ",
 };
 
@@ -89,40 +92,41 @@ TEST_F(Compo1Session, RefusedConnectorThenSavedResultThenBolts) {
     term.type("traeger\r");
     ASSERT_TRUE(waitsBehind(term, 22, repeatMenu));
     EXPECT_EQ(dir.fileNames(), std::vector<std::string>{"traeger.dat"});
-    EXPECT_TRUE(reportMatches(dir.path() + "/traeger.dat",
-                              {
-                                  " ",
-                                  "  (credits line)",
-                                  "  Berechnung und Bemessung eines mehrteiligen nachgiebig",
-                                  "  verbundenen Biegeträgers aus Nadelholz ",
-                                  " ",
-                                  " ",
-                                  "  Eingabedaten: ",
-                                  " ",
-                                  "  Querschnitt eines Holzes   h : 10.00 cm",
-                                  "                             b : 10.00 cm",
-                                  "  Stützweite                   :  4.00 m",
-                                  "  Verbindungsmitteldurchmesser : 65.00 => Dübel = mm / Bolzen = cm",
-                                  "  Verbindungsmittel-Abstand    : 20.00 cm",
-                                  " ",
-                                  " ",
-                                  " ",
-                                  "  Berechnete Werte: ",
-                                  " ",
-                                  "  Zulässige q-Last =>  :  6.42 kN/m",
-                                  " ",
-                                  "  effektiv I                                        efI= 13474.14 cm^4",
-                                  "  Randspannungen in den angeschlossenen Gurtteilen => q=  6.42 kN/m",
-                                  "  Randspannungen in den Stegteilen                 => q= 13.47 kN/m",
-                                  "  Schwerpunktspannungen                            => q= 10.44 kN/m",
-                                  "  Verbindungsmittel                                => q=  6.75 kN/m",
-                                  "  Schubspannungen im Holz                          => q=  9.00 kN/m",
-                                  " ",
-                                  "  Durchbiegung                                        f=  1.59 cm",
-                                  "  Auflagerpressung                               erf. e=  6.42 cm, bei Sigma = 0,2 kN/cm²",
-                                  " ",
-                              },
-                              banner));
+    EXPECT_TRUE(reportMatches(
+        dir.path() + "/traeger.dat",
+        {
+            " ",
+            "  (credits line)",
+            "  Berechnung und Bemessung eines mehrteiligen nachgiebig",
+            "  verbundenen Biegeträgers aus Nadelholz ",
+            " ",
+            " ",
+            "  Eingabedaten: ",
+            " ",
+            "  Querschnitt eines Holzes   h : 10.00 cm",
+            "                             b : 10.00 cm",
+            "  Stützweite                   :  4.00 m",
+            "  Verbindungsmitteldurchmesser : 65.00 => Dübel = mm / Bolzen = cm",
+            "  Verbindungsmittel-Abstand    : 20.00 cm",
+            " ",
+            " ",
+            " ",
+            "  Berechnete Werte: ",
+            " ",
+            "  Zulässige q-Last =>  :  6.42 kN/m",
+            " ",
+            "  effektiv I                                        efI= 13474.14 cm^4",
+            "  Randspannungen in den angeschlossenen Gurtteilen => q=  6.42 kN/m",
+            "  Randspannungen in den Stegteilen                 => q= 13.47 kN/m",
+            "  Schwerpunktspannungen                            => q= 10.44 kN/m",
+            "  Verbindungsmittel                                => q=  6.75 kN/m",
+            "  Schubspannungen im Holz                          => q=  9.00 kN/m",
+            " ",
+            "  Durchbiegung                                        f=  1.59 cm",
+            "  Auflagerpressung                               erf. e=  6.42 cm, bei Sigma = 0,2 kN/cm²",
+            " ",
+        },
+        banner));
 
     // The second pass starts at the question, without the introduction.
     term.type("1\r");

@@ -84,8 +84,8 @@ TEST(HolzbauSession, StartsAProgramAndComesBackAfterItsEndAndAfterItsRunError) {
 class Latin9Locale {
 public:
     Latin9Locale() {
-        const std::string command = "localedef -c -i de_DE -f ISO-8859-15 '" + dir_.path() + "/" + name +
-                                    "' >/dev/null 2>&1";
+        const std::string command =
+            "localedef -c -i de_DE -f ISO-8859-15 '" + dir_.path() + "/" + name + "' >/dev/null 2>&1";
         (void)std::system(command.c_str());
     }
     bool built() const { return std::filesystem::exists(dir_.path() + "/" + name + "/LC_CTYPE"); }

@@ -30,8 +30,9 @@ protected:
 
     // Types the four values, each waiting for its prompt first.
     void enterJoint(std::string_view h, std::string_view b, std::string_view hA, std::string_view alpha) {
-        for (auto [row, prompt, value] : {std::tuple{8, heightPrompt, h}, std::tuple{9, widthPrompt, b},
-                                          std::tuple{10, memberPrompt, hA}, std::tuple{11, anglePrompt, alpha}}) {
+        for (auto [row, prompt, value] :
+             {std::tuple{8, heightPrompt, h}, std::tuple{9, widthPrompt, b}, std::tuple{10, memberPrompt, hA},
+              std::tuple{11, anglePrompt, alpha}}) {
             ASSERT_TRUE(waitsBehind(term, row, prompt));
             term.type(std::string(value) + "\r");
         }
@@ -136,8 +137,9 @@ TEST_F(NotchSession, WorkedExampleSavedThenASecondPass) {
 TEST_F(NotchSession, AnAngleOutOfRangeEndsTheProgramAfterEnter) {
     ASSERT_NO_FATAL_FAILURE(enterJoint("14", "10", "16", "61"));
     const std::string message = "   Winkel liegt nicht zwischen 5° und 60° Grad !";
-    ASSERT_TRUE(term.waitUntil([&] { return term.row(16) == message && term.cursor() == std::pair{1, 17}; }))
-        << term.screenDump();
+    ASSERT_TRUE(term.waitUntil([&] {
+        return term.row(16) == message && term.cursor() == std::pair{1, 17};
+    })) << term.screenDump();
     EXPECT_TRUE(term.running()) << "the program ends only after Enter";
 
     term.type("\r");

@@ -14,8 +14,8 @@ constexpr std::string_view title = "   Einfeldsparren";
 const std::vector<std::string> prompts = {
     "   Dacheindeckung [0,55]   [kN/m²] g1= ", "   Konstruktion   [0,20]   [kN/m²] g2= ",
     "   Unterdecke     [0,20]   [kN/m²] g3= ", "   Dachneigung in °                  = ",
-    "   Grundmaß                     [m] l= ",  "   Sparrenabstand              [cm] e= ",
-    "   Querschnitts-Höhe           [cm] h= ",  "   Querschnitts-Breite         [cm] b= ",
+    "   Grundmaß                     [m] l= ", "   Sparrenabstand              [cm] e= ",
+    "   Querschnitts-Höhe           [cm] h= ", "   Querschnitts-Breite         [cm] b= ",
 };
 constexpr std::string_view rejection = "   Bitte nur ganze Gradzahlen eingeben !";
 

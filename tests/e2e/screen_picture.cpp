@@ -44,10 +44,14 @@ bool settle(TerminalSession& term) {
 std::string escaped(const std::string& text) {
     std::string out;
     for (char c : text) {
-        if (c == '&') out += "&amp;";
-        else if (c == '<') out += "&lt;";
-        else if (c == '>') out += "&gt;";
-        else out += c;
+        if (c == '&')
+            out += "&amp;";
+        else if (c == '<')
+            out += "&lt;";
+        else if (c == '>')
+            out += "&gt;";
+        else
+            out += c;
     }
     return out;
 }
@@ -73,7 +77,8 @@ std::string svgOf(const TerminalSession& term, const std::string& title) {
             int end = column;
             for (; end <= term.columns(); ++end) {
                 auto next = term.look(row, end);
-                if (next.foreground != look.foreground || next.background != look.background || next.bold != look.bold)
+                if (next.foreground != look.foreground || next.background != look.background ||
+                    next.bold != look.bold)
                     break;
                 text += next.text;
             }

@@ -36,7 +36,8 @@ protected:
     static void TearDownTestSuite() { fs::remove_all(scripts_); }
 
     void SetUp() override {
-        if (!fs::exists(windowsBuild / "programs/Rectsec.exe") || !fs::exists(windowsBuild / "wineprefix/system.reg"))
+        if (!fs::exists(windowsBuild / "programs/Rectsec.exe") ||
+            !fs::exists(windowsBuild / "wineprefix/system.reg"))
             GTEST_SKIP() << "no Windows build in " << windowsBuild << " (bash scripts/windows.sh)";
         if (std::system("command -v wine >/dev/null") != 0) GTEST_SKIP() << "no wine";
     }
@@ -51,7 +52,8 @@ protected:
             << "export LC_ALL=C.UTF-8\n"
             << "export WINEPREFIX='" << (windowsBuild / "wineprefix").string() << "' WINEARCH=win64"
             << " WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml='\n"
-            << "exec wine '" << exe.string() << "'" << (argument.empty() ? "" : " '" + argument + "'") << "\n";
+            << "exec wine '" << exe.string() << "'" << (argument.empty() ? "" : " '" + argument + "'")
+            << "\n";
         out.close();
         fs::permissions(script, fs::perms::owner_all);
         return script.string();
@@ -68,7 +70,8 @@ protected:
 
     // The screen shows the run error line in `row`, and the program ended with exit code 4.
     void expectRunError(int row, int number) {
-        ASSERT_TRUE(term.waitForText(row, "RunError #" + std::to_string(number) + " at ")) << term.screenDump();
+        ASSERT_TRUE(term.waitForText(row, "RunError #" + std::to_string(number) + " at "))
+            << term.screenDump();
         const std::regex line(".*RunError #" + std::to_string(number) + " at [0-9A-F]{8}");
         EXPECT_TRUE(std::regex_match(term.row(row), line)) << term.row(row);
         EXPECT_EQ(term.waitForExit(), 4) << term.screenDump();

@@ -55,7 +55,8 @@ TEST(BatchBeams, EveryWorkedExampleGivesTheDialogsReportByteForByte) {
     for (const Example& e : examples) {
         SCOPED_TRACE(std::string(e.program) + " " + e.line);
         const BatchRun run = runProgram(e.program, {"--batch", "--cp850"}, e.line + "\n");
-        EXPECT_EQ(run.out, dialogReport(e.routine, e.introduction + typedFor(e.line), e.waitsAfterResults) + "\f");
+        EXPECT_EQ(run.out,
+                  dialogReport(e.routine, e.introduction + typedFor(e.line), e.waitsAfterResults) + "\f");
         EXPECT_EQ(run.exitCode, e.exitCode);
         EXPECT_EQ(run.err, "");
     }
@@ -73,23 +74,34 @@ const JsonCase jsonCases[] = {
     // I and Wy hold while they reach what is required: η = erf / vorh.
     {"Joist1",
      "80;2;2;4;20;10\n",
-     {"\"ergebnisse\":{\"q\":3200.359999984503,\"A\":6400.719999969006,\"AkN\":6.400719999917783,\"M\":640071."
+     {"\"ergebnisse\":{\"q\":3200.359999984503,\"A\":6400.719999969006,\"AkN\":6.400719999917783,\"M\":"
+      "640071."
       "9999923706,\"MkNm\":6.400719999917783,\"erfWy\":640.07199998945,\"erfI\":8013.701439857483,\"I\":6666."
       "66666662693,\"Wy\":666.6666666641831,\"tau\":48.00539999967441,\"f\":1.60007758847496,\"sigma\":960."
-      "1079999879003,\"maxF\":1.3333333333284827,\"erfE\":3.2003599999588914},\"nachweise\":[{\"name\":\"I > erf. "
-      "I\",\"wert\":6666.66666662693,\"grenze\":8013.701439857483,\"eta\":1.2020552159857874,\"erfuellt\":false},{"
-      "\"name\":\"Wy > erf. Wy\",\"wert\":666.6666666641831,\"grenze\":640.07199998945,\"eta\":0.9601079999877516,"
-      "\"erfuellt\":true},{\"name\":\"Sigma\",\"wert\":960.1079999879003,\"grenze\":1000,\"eta\":0.9601079999879003,"
-      "\"erfuellt\":true},{\"name\":\"Tau\",\"wert\":48.00539999967441,\"grenze\":90,\"eta\":0.5333933333297156,"
-      "\"erfuellt\":true},{\"name\":\"Durchbiegung f\",\"wert\":1.60007758847496,\"grenze\":1.3333333333284827,"
+      "1079999879003,\"maxF\":1.3333333333284827,\"erfE\":3.2003599999588914},\"nachweise\":[{\"name\":\"I > "
+      "erf. "
+      "I\",\"wert\":6666.66666662693,\"grenze\":8013.701439857483,\"eta\":1.2020552159857874,\"erfuellt\":"
+      "false},{"
+      "\"name\":\"Wy > erf. "
+      "Wy\",\"wert\":666.6666666641831,\"grenze\":640.07199998945,\"eta\":0.9601079999877516,"
+      "\"erfuellt\":true},{\"name\":\"Sigma\",\"wert\":960.1079999879003,\"grenze\":1000,\"eta\":0."
+      "9601079999879003,"
+      "\"erfuellt\":true},{\"name\":\"Tau\",\"wert\":48.00539999967441,\"grenze\":90,\"eta\":0."
+      "5333933333297156,"
+      "\"erfuellt\":true},{\"name\":\"Durchbiegung "
+      "f\",\"wert\":1.60007758847496,\"grenze\":1.3333333333284827,"
       "\"eta\":1.200058191360586,\"erfuellt\":false}]}"}},
     {"Joist2",
      "2;10;4;20;10\n",
-     {"\"ergebnisse\":{\"A\":5000,\"AkN\":5,\"B\":5000,\"BkN\":5,\"M\":1e+06,\"MkNm\":10,\"erfWy\":1000,\"erfI\":10000,"
-      "\"I\":6666.66666662693,\"Wy\":666.6666666641831,\"tauA\":37.5,\"tauB\":37.5,\"f\":1.9968000000080792,\"sigma\":"
+     {"\"ergebnisse\":{\"A\":5000,\"AkN\":5,\"B\":5000,\"BkN\":5,\"M\":1e+06,\"MkNm\":10,\"erfWy\":1000,"
+      "\"erfI\":10000,"
+      "\"I\":6666.66666662693,\"Wy\":666.6666666641831,\"tauA\":37.5,\"tauB\":37.5,\"f\":1.9968000000080792,"
+      "\"sigma\":"
       "1500,\"maxF\":1.3333333333284827,\"erfE\":2.5},\"nachweise\":[{\"name\":\"I > erf. I\",\"wert\":6666."
-      "66666662693,\"grenze\":10000,\"eta\":1.5000000000089406,\"erfuellt\":false},{\"name\":\"Wy > erf. Wy\","
-      "\"wert\":666.6666666641831,\"grenze\":1000,\"eta\":1.500000000005588,\"erfuellt\":false},{\"name\":\"Sigma\","
+      "66666662693,\"grenze\":10000,\"eta\":1.5000000000089406,\"erfuellt\":false},{\"name\":\"Wy > erf. "
+      "Wy\","
+      "\"wert\":666.6666666641831,\"grenze\":1000,\"eta\":1.500000000005588,\"erfuellt\":false},{\"name\":"
+      "\"Sigma\","
       "\"wert\":1500,\"grenze\":1000,\"eta\":1.5,\"erfuellt\":false},{\"name\":\"Tau Aufl. A\",\"wert\":37.5,"
       "\"grenze\":90,\"eta\":0.4166666666666667,\"erfuellt\":true},{\"name\":\"Tau Aufl. B\",\"wert\":37.5,"
       "\"grenze\":90,\"eta\":0.4166666666666667,\"erfuellt\":true},{\"name\":\"Durchbiegung f\",\"wert\":1."
@@ -97,56 +109,79 @@ const JsonCase jsonCases[] = {
     // The moment keeps its minus sign; erf Wy and Sigma are positive.
     {"Canti1",
      "2;2;20;10\n",
-     {"\"ergebnisse\":{\"A\":200,\"qTotal\":2.1199999999953434,\"M\":-4.239999999990687,\"B\":4.239999999990687,"
-      "\"erfWy\":423.9999999962747,\"Wy\":666.6666666641831,\"Iy\":6666.66666662693,\"T\":317.9999999962747,\"maxF\":"
+     {"\"ergebnisse\":{\"A\":200,\"qTotal\":2.1199999999953434,\"M\":-4.239999999990687,\"B\":4."
+      "239999999990687,"
+      "\"erfWy\":423.9999999962747,\"Wy\":666.6666666641831,\"Iy\":6666.66666662693,\"T\":317.9999999962747,"
+      "\"maxF\":"
       "1.3333333333284827,\"f\":0.635999999998603,\"sigma\":636},\"nachweise\":[{\"name\":\"vorh Wy > erf Wy "
       "(geschätzt)\",\"wert\":666.6666666641831,\"grenze\":423.9999999962747,\"eta\":0.6359999999967814,"
       "\"erfuellt\":true},{\"name\":\"vorh T\",\"wert\":317.9999999962747,\"grenze\":900,\"eta\":0."
       "35333333332919414,\"erfuellt\":true},{\"name\":\"Sigma\",\"wert\":636,\"grenze\":1000,\"eta\":0.636,"
-      "\"erfuellt\":true},{\"name\":\"Durchbiegung f\",\"wert\":0.635999999998603,\"grenze\":1.3333333333284827,"
+      "\"erfuellt\":true},{\"name\":\"Durchbiegung "
+      "f\",\"wert\":0.635999999998603,\"grenze\":1.3333333333284827,"
       "\"eta\":0.4770000000006876,\"erfuellt\":true}]}"}},
     // The worked example; at 45° the notch is too short although the row
     // reads "erf. e > vrh. e"; a light roof lifts, with no η. The pitch by
     // its symbol α in a header of another order.
     {"Rafter1",
-     "α;g1;g2;g3;l;e;h;b\n35;0,55;0.2;0.2;4;80;20;10\n45;0,55;0.2;0.2;4;80;20;10\n45;0.05;0.05;0.05;4;80;20;10\n",
+     "α;g1;g2;g3;l;e;h;b\n35;0,55;0.2;0.2;4;80;20;10\n45;0,55;0.2;0.2;4;80;20;10\n45;0.05;0.05;0.05;4;80;20;"
+     "10\n",
      {"\"ergebnisse\":{\"g\":0.9499999999898137,\"gH\":1.159735440305667,\"ks\":0.8699999999953434,\"s\":0."
-      "6524999999965075,\"w\":0.25,\"ws\":0.3499999999985448,\"q\":1.8122354403021745,\"L\":4.883096590812784,\"A\":"
-      "4.124470880546141,\"V\":3.579380877810763,\"M\":4.3696156404330395,\"sigma\":524.3538768514991,\"tau\":26."
-      "031860929448158,\"zulTau\":45.89999999990687,\"vrhE\":6.102068281208631,\"erfE\":5.774259232741315,\"zulF\":"
-      "2.441548295406392,\"f\":1.3023984788014786,\"Fw\":0.854541903383506,\"Fg\":2.319470880611334,\"Ftrag\":-1."
-      "51919793705747},\"nachweise\":[{\"name\":\"Sigma\",\"wert\":524.3538768514991,\"grenze\":1000,\"eta\":0."
+      "6524999999965075,\"w\":0.25,\"ws\":0.3499999999985448,\"q\":1.8122354403021745,\"L\":4."
+      "883096590812784,\"A\":"
+      "4.124470880546141,\"V\":3.579380877810763,\"M\":4.3696156404330395,\"sigma\":524.3538768514991,"
+      "\"tau\":26."
+      "031860929448158,\"zulTau\":45.89999999990687,\"vrhE\":6.102068281208631,\"erfE\":5.774259232741315,"
+      "\"zulF\":"
+      "2.441548295406392,\"f\":1.3023984788014786,\"Fw\":0.854541903383506,\"Fg\":2.319470880611334,"
+      "\"Ftrag\":-1."
+      "51919793705747},\"nachweise\":[{\"name\":\"Sigma\",\"wert\":524.3538768514991,\"grenze\":1000,\"eta\":"
+      "0."
       "524353876851499,\"erfuellt\":true},{\"name\":\"Tau\",\"wert\":26.031860929448158,\"grenze\":45."
-      "89999999990687,\"eta\":0.5671429396405442,\"erfuellt\":true},{\"name\":\"Auflagerpressung erf. e\",\"wert\":"
-      "5.774259232741315,\"grenze\":6.102068281208631,\"eta\":0.9462790264938846,\"erfuellt\":true},{\"name\":"
+      "89999999990687,\"eta\":0.5671429396405442,\"erfuellt\":true},{\"name\":\"Auflagerpressung erf. "
+      "e\",\"wert\":"
+      "5.774259232741315,\"grenze\":6.102068281208631,\"eta\":0.9462790264938846,\"erfuellt\":true},{"
+      "\"name\":"
       "\"Durchbiegung max. f e\",\"wert\":1.3023984788014786,\"grenze\":2.441548295406392,\"eta\":0."
-      "5334313809199898,\"erfuellt\":true},{\"name\":\"Abheben F trag\",\"wert\":-1.51919793705747,\"grenze\":0,"
+      "5334313809199898,\"erfuellt\":true},{\"name\":\"Abheben F "
+      "trag\",\"wert\":-1.51919793705747,\"grenze\":0,"
       "\"eta\":null,\"erfuellt\":true}]}",
-      "{\"name\":\"Auflagerpressung erf. e\",\"wert\":5.763805580150802,\"grenze\":4.949750751955435,\"eta\":1."
+      "{\"name\":\"Auflagerpressung erf. "
+      "e\",\"wert\":5.763805580150802,\"grenze\":4.949750751955435,\"eta\":1."
       "1644638021164537,\"erfuellt\":false},{\"name\":\"Durchbiegung max. f e\",\"wert\":1.8467986132745864,"
-      "\"grenze\":2.8284252483572345,\"eta\":0.6529423446305387,\"erfuellt\":true},{\"name\":\"Abheben F trag\","
+      "\"grenze\":2.8284252483572345,\"eta\":0.6529423446305387,\"erfuellt\":true},{\"name\":\"Abheben F "
+      "trag\","
       "\"wert\":-1.7599233283835929,\"grenze\":0,\"eta\":null,\"erfuellt\":true}]}",
-      "{\"name\":\"Abheben F trag\",\"wert\":0.9142241791341803,\"grenze\":0,\"eta\":null,\"erfuellt\":false}]}"}},
+      "{\"name\":\"Abheben F "
+      "trag\",\"wert\":0.9142241791341803,\"grenze\":0,\"eta\":null,\"erfuellt\":false}]}"}},
     // Connectors after bolts: N1 and N2 are not left over from the case before.
     {"Compo1",
      "1;10;10;4;1.6;10\n2;10;10;4;65;20\n",
-     {"\"ergebnisse\":{\"lCm\":400,\"lim\":2,\"a\":10,\"N1\":8.79999999993015,\"N2\":8.447999999858439,\"N\":8."
-      "447999999858439,\"C\":56.34815999865532,\"k\":1.094710515870247,\"gamma\":0.47739293445192743,\"efI\":12047."
+     {"\"ergebnisse\":{\"lCm\":400,\"lim\":2,\"a\":10,\"N1\":8.79999999993015,\"N2\":8.447999999858439,\"N\":"
+      "8."
+      "447999999858439,\"C\":56.34815999865532,\"k\":1.094710515870247,\"gamma\":0.47739293445192743,\"efI\":"
+      "12047."
       "858688950539,\"q1\":6.163262626621872,\"q2\":12.047858688863926,\"q3\":10.725629922933877,\"q4\":10."
       "66001430444885,\"q5\":8.999999999883585,\"zulQ\":6.163262626621872,\"f\":1.705216610323987,\"erfE\":6."
-      "163262626621872},\"nachweise\":[{\"name\":\"Durchbiegung f < l/200 (Beispiel)\",\"wert\":1.705216610323987,"
+      "163262626621872},\"nachweise\":[{\"name\":\"Durchbiegung f < l/200 "
+      "(Beispiel)\",\"wert\":1.705216610323987,"
       "\"grenze\":2,\"eta\":0.8526083051619935,\"erfuellt\":true}]}",
-      "\"ergebnisse\":{\"lCm\":400,\"lim\":2,\"a\":10,\"N1\":0,\"N2\":0,\"N\":11,\"C\":15,\"k\":0.8224656440070248,"
-      "\"gamma\":0.548707188681874,\"efI\":13474.143773555756,\"q1\":6.424168690224178,\"q2\":13.474143773317337,"
-      "\"q3\":10.4363697465742,\"q4\":6.752945130167063,\"q5\":8.999999999883585,\"zulQ\":6.424168690224178,\"f\":1."
-      "5892583598470083,\"erfE\":6.424168690224178},\"nachweise\":[{\"name\":\"Durchbiegung f < l/200 (Beispiel)\","
+      "\"ergebnisse\":{\"lCm\":400,\"lim\":2,\"a\":10,\"N1\":0,\"N2\":0,\"N\":11,\"C\":15,\"k\":0."
+      "8224656440070248,"
+      "\"gamma\":0.548707188681874,\"efI\":13474.143773555756,\"q1\":6.424168690224178,\"q2\":13."
+      "474143773317337,"
+      "\"q3\":10.4363697465742,\"q4\":6.752945130167063,\"q5\":8.999999999883585,\"zulQ\":6.424168690224178,"
+      "\"f\":1."
+      "5892583598470083,\"erfE\":6.424168690224178},\"nachweise\":[{\"name\":\"Durchbiegung f < l/200 "
+      "(Beispiel)\","
       "\"wert\":1.5892583598470083,\"grenze\":2,\"eta\":0.7946291799235041,\"erfuellt\":true}]}"}},
 };
 
 TEST(BatchBeams, ResultsAndChecksCarryTheirValuesAndDirections) {
     for (const JsonCase& c : jsonCases) {
         SCOPED_TRACE(c.program);
-        const std::vector<std::string> lines = linesOf(runProgram(c.program, {"--batch", "--format=json"}, c.input).out);
+        const std::vector<std::string> lines =
+            linesOf(runProgram(c.program, {"--batch", "--format=json"}, c.input).out);
         ASSERT_EQ(lines.size(), c.endings.size());
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const std::string& line = lines[i];
@@ -175,8 +210,8 @@ TEST(BatchBeams, AProgramsOwnRejectionOrRunErrorStaysWithItsLine) {
              Case{"Joist2", "2;10;4;20;10", "0;10;4;20;10", "\"laufzeitfehler\":207}", 4},
          }) {
         SCOPED_TRACE(c.program);
-        const BatchRun run =
-            runProgram(c.program, {"--batch", "--format=json"}, c.good + "\n" + c.failing + "\n" + c.good + "\n");
+        const BatchRun run = runProgram(c.program, {"--batch", "--format=json"},
+                                        c.good + "\n" + c.failing + "\n" + c.good + "\n");
         const std::vector<std::string> lines = linesOf(run.out);
         ASSERT_EQ(lines.size(), 3u) << run.out;
         EXPECT_TRUE(lines[1].starts_with("{\"zeile\":2,")) << lines[1];

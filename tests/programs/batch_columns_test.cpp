@@ -40,7 +40,7 @@ struct Stored {
     const char* program;
     const char* line;
     std::vector<std::pair<const char*, double>> results;  // as the screen shows them, to its last digit
-    std::vector<AtMostCheck> checks;                       // each a stress against its allowable stress
+    std::vector<AtMostCheck> checks;                      // each a stress against its allowable stress
 };
 
 TEST(BatchColumns, ResultsAndChecksHoldTheScreensValuesAndDirections) {
@@ -48,20 +48,42 @@ TEST(BatchColumns, ResultsAndChecksHoldTheScreensValuesAndDirections) {
              // Both slendernesses inside the table; the moment tips σD (z) over its limit.
              Stored{"Colum3",
                     "5;20;12;50;2",
-                    {{"A", 240}, {"M", 6.25}, {"Mcm", 625000}, {"W", 800}, {"lambdaY", 86.505}, {"lambdaRy", 87},
-                     {"omegaY", 2.46}, {"lambdaZ", 144.175}, {"lambdaRz", 144}, {"omegaZ", 6.22},
-                     {"sigmaDz", 1959.896}, {"sigmaDy", 512.5}, {"sigmaA", 208.333}},
+                    {{"A", 240},
+                     {"M", 6.25},
+                     {"Mcm", 625000},
+                     {"W", 800},
+                     {"lambdaY", 86.505},
+                     {"lambdaRy", 87},
+                     {"omegaY", 2.46},
+                     {"lambdaZ", 144.175},
+                     {"lambdaRz", 144},
+                     {"omegaZ", 6.22},
+                     {"sigmaDz", 1959.896},
+                     {"sigmaDy", 512.5},
+                     {"sigmaA", 208.333}},
                     {{"Knicknachweis SigmaD (z)", 850, false},
                      {"Knicknachweis SigmaD (y)", 850, true},
                      {"Auflagerpressung", 250, true}}},
              Stored{"Colum4",
                     "4;24;16;40;5;2;3;0.5",
-                    {{"Fges", 40.922}, {"A", 384}, {"M", 12}, {"W", 1536}, {"lambda", 115.340}, {"lambdaR", 115},
-                     {"omega", 3.97}, {"Q", 4}, {"tau", 15.625}, {"sigmaD", 1077.604}, {"sigmaA", 104.167}},
-                    {{"Knicknachweis SigmaD", 850, false}, {"Schubspgn Tau", 90, true}, {"Auflagerpressung", 250, true}}},
+                    {{"Fges", 40.922},
+                     {"A", 384},
+                     {"M", 12},
+                     {"W", 1536},
+                     {"lambda", 115.340},
+                     {"lambdaR", 115},
+                     {"omega", 3.97},
+                     {"Q", 4},
+                     {"tau", 15.625},
+                     {"sigmaD", 1077.604},
+                     {"sigmaA", 104.167}},
+                    {{"Knicknachweis SigmaD", 850, false},
+                     {"Schubspgn Tau", 90, true},
+                     {"Auflagerpressung", 250, true}}},
          }) {
         SCOPED_TRACE(s.program);
-        const std::string line = runProgram(s.program, {"--batch", "--format=json"}, std::string(s.line) + "\n").out;
+        const std::string line =
+            runProgram(s.program, {"--batch", "--format=json"}, std::string(s.line) + "\n").out;
         for (const auto& [symbol, value] : s.results) {
             ASSERT_TRUE(jsonResult(line, symbol)) << symbol << " in " << line;
             EXPECT_NEAR(*jsonResult(line, symbol), value, 5e-4) << symbol;
@@ -83,9 +105,12 @@ TEST(BatchColumns, ARejectionAndARunErrorMidFileLeaveTheLaterCasesAlone) {
     const std::vector<std::string> lines = jsonLines(run.out);
     ASSERT_EQ(lines.size(), 4u) << run.out;
     EXPECT_EQ(lines[1],
-              "{\"zeile\":2,\"eingaben\":{\"H\":5,\"h\":20,\"b\":8,\"V\":50,\"q\":2},\"abgelehnt\":\"Lambda : 216.00 "
+              "{\"zeile\":2,\"eingaben\":{\"H\":5,\"h\":20,\"b\":8,\"V\":50,\"q\":2},\"abgelehnt\":\"Lambda "
+              ": 216.00 "
               "> 150 => Nicht zulässig für einteilige Druckstäbe !\"}");
-    EXPECT_EQ(lines[2], "{\"zeile\":3,\"eingaben\":{\"H\":3,\"h\":20,\"b\":0,\"V\":50,\"q\":2},\"laufzeitfehler\":200}");
+    EXPECT_EQ(
+        lines[2],
+        "{\"zeile\":3,\"eingaben\":{\"H\":3,\"h\":20,\"b\":0,\"V\":50,\"q\":2},\"laufzeitfehler\":200}");
     EXPECT_EQ(lines[3], std::regex_replace(lines[0], std::regex("\"zeile\":1"), "\"zeile\":4"));
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.exitCode, 4);
@@ -94,9 +119,10 @@ TEST(BatchColumns, ARejectionAndARunErrorMidFileLeaveTheLaterCasesAlone) {
 // The screen calls the height and the horizontal force both H; a header
 // tells them apart as H and Hf.
 TEST(BatchColumns, Colum4sHeaderNamesTheHorizontalForceHf) {
-    EXPECT_EQ(runProgram("Colum4", {"--batch", "--format=csv"}, "Hf;x;qz;H;h;b;V;ez\n2;3;0.5;3;24;16;40;5\n").out,
-              std::regex_replace(runProgram("Colum4", {"--batch", "--format=csv"}, "3;24;16;40;5;2;3;0.5\n").out,
-                                 std::regex("\n1;"), "\n2;"));
+    EXPECT_EQ(
+        runProgram("Colum4", {"--batch", "--format=csv"}, "Hf;x;qz;H;h;b;V;ez\n2;3;0.5;3;24;16;40;5\n").out,
+        std::regex_replace(runProgram("Colum4", {"--batch", "--format=csv"}, "3;24;16;40;5;2;3;0.5\n").out,
+                           std::regex("\n1;"), "\n2;"));
 }
 
 }  // namespace

@@ -45,12 +45,23 @@ TEST(BatchSections, ResultsHoldTheSectionValuesAndThereIsNoCheck) {
     for (const Stored& s : {
              Stored{"Rectsec",
                     "20;10;6",
-                    {{"A", 200}, {"G", 120}, {"Iy", 6666.667}, {"Iz", 1666.667}, {"Wy", 666.667}, {"Wz", 333.333},
-                     {"iy", 5.78}, {"iz", 2.89}}},
+                    {{"A", 200},
+                     {"G", 120},
+                     {"Iy", 6666.667},
+                     {"Iz", 1666.667},
+                     {"Wy", 666.667},
+                     {"Wz", 333.333},
+                     {"iy", 5.78},
+                     {"iz", 2.89}}},
              Stored{"Rectsec", "-2,5;4;6", {{"A", -10}, {"G", -6}, {"Wy", 4.167}, {"Iy", -5.208}}},
              Stored{"Roundsec",
                     "20;6",
-                    {{"U", 62.832}, {"A", 314.159}, {"G", 188.495}, {"I", 7853.975}, {"W", 785.397}, {"i", 5},
+                    {{"U", 62.832},
+                     {"A", 314.159},
+                     {"G", 188.495},
+                     {"I", 7853.975},
+                     {"W", 785.397},
+                     {"i", 5},
                      {"maxSk", 7.5}}},
          }) {
         SCOPED_TRACE(std::string(s.program) + " " + s.line);
@@ -67,7 +78,8 @@ TEST(BatchSections, ResultsHoldTheSectionValuesAndThereIsNoCheck) {
 // A second moment beyond the double range is run error 205 for its line
 // only; the case after it computes as the first did.
 TEST(BatchSections, ARunErrorMidFileLeavesTheLaterCasesAlone) {
-    const BatchRun run = runProgram("Rectsec", {"--batch", "--format=json"}, "20;10;6\n1e103;10;6\n20;10;6\n");
+    const BatchRun run =
+        runProgram("Rectsec", {"--batch", "--format=json"}, "20;10;6\n1e103;10;6\n20;10;6\n");
     const std::vector<std::string> lines = jsonLines(run.out);
     ASSERT_EQ(lines.size(), 3u) << run.out;
     EXPECT_TRUE(lines[1].starts_with("{\"zeile\":2,")) << lines[1];

@@ -28,19 +28,18 @@ std::string batchLine(std::string typed) {
 }
 
 const Example examples[] = {
-    {"Notch1", notch1, "14\r10\r16\r30\r"},   {"Notch1", notch1, "14\r10\r20\r30\r"},
-    {"Notch1", notch1, "12\r10\r12\r60\r"},   {"Notch1", notch1, "12\r10\r12\r60.9\r"},
-    {"Notch1", notch1, "14\r10\r16\r11\r"},   {"Notch1", notch1, "14\r10\r16\r12\r"},
-    {"Notch1", notch1, "14\r10\r16\r27\r"},   {"Notch1", notch1, "14\r10\r24\r49.9\r"},
-    {"Notch1", notch1, "14\r10\r24\r50\r"},   {"Notch1", notch1, "14\r10\r1\r30\r"},
-    {"Notch1", notch1, "-14\r10\r16,5\r30\r"},
-    {"Notch2", notch2, "14\r10\r16\r30\r"},   {"Notch2", notch2, "14\r10\r20\r30\r"},
-    {"Notch2", notch2, "12\r10\r12\r60\r"},   {"Notch2", notch2, "14\r10\r16\r5\r"},
-    {"Notch2", notch2, "14\r10\r16\r6\r"},    {"Notch2", notch2, "14\r10\r16\r7\r"},
-    {"Notch2", notch2, "14\r10\r16\r35\r"},   {"Notch2", notch2, "14\r10\r16\r36\r"},
-    {"Notch2", notch2, "14\r10\r1\r30\r"},
-    {"Notch3", notch3, "14\r10\r16\r30\r"},   {"Notch3", notch3, "14\r10\r20\r30\r"},
-    {"Notch3", notch3, "12\r10\r12\r60\r"},   {"Notch3", notch3, "14\r10\r16\r7\r"},
+    {"Notch1", notch1, "14\r10\r16\r30\r"},    {"Notch1", notch1, "14\r10\r20\r30\r"},
+    {"Notch1", notch1, "12\r10\r12\r60\r"},    {"Notch1", notch1, "12\r10\r12\r60.9\r"},
+    {"Notch1", notch1, "14\r10\r16\r11\r"},    {"Notch1", notch1, "14\r10\r16\r12\r"},
+    {"Notch1", notch1, "14\r10\r16\r27\r"},    {"Notch1", notch1, "14\r10\r24\r49.9\r"},
+    {"Notch1", notch1, "14\r10\r24\r50\r"},    {"Notch1", notch1, "14\r10\r1\r30\r"},
+    {"Notch1", notch1, "-14\r10\r16,5\r30\r"}, {"Notch2", notch2, "14\r10\r16\r30\r"},
+    {"Notch2", notch2, "14\r10\r20\r30\r"},    {"Notch2", notch2, "12\r10\r12\r60\r"},
+    {"Notch2", notch2, "14\r10\r16\r5\r"},     {"Notch2", notch2, "14\r10\r16\r6\r"},
+    {"Notch2", notch2, "14\r10\r16\r7\r"},     {"Notch2", notch2, "14\r10\r16\r35\r"},
+    {"Notch2", notch2, "14\r10\r16\r36\r"},    {"Notch2", notch2, "14\r10\r1\r30\r"},
+    {"Notch3", notch3, "14\r10\r16\r30\r"},    {"Notch3", notch3, "14\r10\r20\r30\r"},
+    {"Notch3", notch3, "12\r10\r12\r60\r"},    {"Notch3", notch3, "14\r10\r16\r7\r"},
     {"Notch3", notch3, "14\r10\r1\r30\r"},
 };
 
@@ -66,17 +65,38 @@ struct Stored {
 TEST(BatchStepJoints, ResultsAndTheStrutsCheckHoldTheScreensValues) {
     for (const Stored& s : {
              Stored{"Notch1",
-                    {{"tvmax", 4}, {"TF", 73.07}, {"TL", 7.03}, {"tv", 4}, {"F", 29.228}, {"lv", 28.12},
+                    {{"tvmax", 4},
+                     {"TF", 73.07},
+                     {"TL", 7.03},
+                     {"tv", 4},
+                     {"F", 29.228},
+                     {"lv", 28.12},
                      {"sigmaD", 208.771}},
                     1461.4},
              Stored{"Notch2",
-                    {{"tvmax", 4}, {"TF", 60.62}, {"TL", 5.83}, {"tv", 4}, {"F", 24.248}, {"lv", 23.32},
+                    {{"tvmax", 4},
+                     {"TF", 60.62},
+                     {"TL", 5.83},
+                     {"tv", 4},
+                     {"F", 24.248},
+                     {"lv", 23.32},
                      {"sigmaD", 173.2}},
                     1212.4},
              Stored{"Notch3",
-                    {{"tvmax", 4}, {"TF2", 60.62}, {"TL2", 5.83}, {"TF1", 73.07}, {"TL1", 7.03}, {"tv2", 4},
-                     {"tv1", 3.2}, {"F1", 23.382}, {"F2", 24.248}, {"F", 47.630}, {"lv1", 22.496}, {"lvH", 23.32},
-                     {"lv2", 45.816}, {"sigmaD", 340.217}},
+                    {{"tvmax", 4},
+                     {"TF2", 60.62},
+                     {"TL2", 5.83},
+                     {"TF1", 73.07},
+                     {"TL1", 7.03},
+                     {"tv2", 4},
+                     {"tv1", 3.2},
+                     {"F1", 23.382},
+                     {"F2", 24.248},
+                     {"F", 47.630},
+                     {"lv1", 22.496},
+                     {"lvH", 23.32},
+                     {"lv2", 45.816},
+                     {"sigmaD", 340.217}},
                     2381.52},
          }) {
         SCOPED_TRACE(s.program);
@@ -98,14 +118,16 @@ TEST(BatchStepJoints, ResultsAndTheStrutsCheckHoldTheScreensValues) {
 // The dialog ends the program after a rejected angle; a batch goes on with
 // the next line, past a run error too (h = 0), and computes as before.
 TEST(BatchStepJoints, ARejectedAngleAndARunErrorMidFileLeaveTheLaterCasesAlone) {
-    const BatchRun run =
-        runProgram("Notch2", {"--batch", "--format=json"}, "14;10;16;30\n14;10;16;61\n0;10;16;30\n14;10;16;30\n");
+    const BatchRun run = runProgram("Notch2", {"--batch", "--format=json"},
+                                    "14;10;16;30\n14;10;16;61\n0;10;16;30\n14;10;16;30\n");
     const std::vector<std::string> lines = jsonLines(run.out);
     ASSERT_EQ(lines.size(), 4u) << run.out;
-    EXPECT_EQ(lines[1],
-              "{\"zeile\":2,\"eingaben\":{\"h\":14,\"b\":10,\"hA\":16,\"α\":61},\"abgelehnt\":\"Winkel liegt nicht "
-              "zwischen 5° und 60° Grad !\"}");
-    EXPECT_EQ(lines[2], "{\"zeile\":3,\"eingaben\":{\"h\":0,\"b\":10,\"hA\":16,\"α\":30},\"laufzeitfehler\":200}");
+    EXPECT_EQ(
+        lines[1],
+        "{\"zeile\":2,\"eingaben\":{\"h\":14,\"b\":10,\"hA\":16,\"α\":61},\"abgelehnt\":\"Winkel liegt nicht "
+        "zwischen 5° und 60° Grad !\"}");
+    EXPECT_EQ(lines[2],
+              "{\"zeile\":3,\"eingaben\":{\"h\":0,\"b\":10,\"hA\":16,\"α\":30},\"laufzeitfehler\":200}");
     EXPECT_EQ(lines[3], std::regex_replace(lines[0], std::regex("\"zeile\":1"), "\"zeile\":4"));
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.exitCode, 4);

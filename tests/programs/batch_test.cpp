@@ -48,21 +48,27 @@ TEST(Batch, ReportsGoInTheTerminalsCharsetByDefault) {
 // double; the checks with their utilisation; CSV with the same numbers.
 TEST(Batch, JsonAndCsvHoldTheStoredValuesAndTheChecks) {
     const BatchRun json = runProgram("Colum2", {"--batch", "--format=json"}, "3;20;10;50\n");
-    EXPECT_EQ(json.out,
-              "{\"zeile\":1,\"eingaben\":{\"H\":3,\"h\":20,\"b\":10,\"F\":50},\"ergebnisse\":{\"Fges\":50.359999999869615,"
-              "\"Aerf\":151.503999998793,\"A\":200,\"i\":2.8867513459408656,\"lambda\":103.92304845433682,\"lambdaR\":"
-              "104,\"omega\":3.2399999999906868,\"sigmaD\":809.9999999925494,\"sigmaA\":250},\"nachweise\":[{\"name\":"
-              "\"vorh. A > erf. A (geschätzt)\",\"wert\":200,\"grenze\":151.503999998793,\"eta\":0.757519999993965,"
-              "\"erfuellt\":true},{\"name\":\"Knicknachweis SigmaD\",\"wert\":809.9999999925494,\"grenze\":850,\"eta\":"
-              "0.9529411764618229,\"erfuellt\":true},{\"name\":\"Auflagerpressung\",\"wert\":250,\"grenze\":250,"
-              "\"eta\":1,\"erfuellt\":true}]}\n");
+    EXPECT_EQ(
+        json.out,
+        "{\"zeile\":1,\"eingaben\":{\"H\":3,\"h\":20,\"b\":10,\"F\":50},\"ergebnisse\":{\"Fges\":50."
+        "359999999869615,"
+        "\"Aerf\":151.503999998793,\"A\":200,\"i\":2.8867513459408656,\"lambda\":103.92304845433682,"
+        "\"lambdaR\":"
+        "104,\"omega\":3.2399999999906868,\"sigmaD\":809.9999999925494,\"sigmaA\":250},\"nachweise\":[{"
+        "\"name\":"
+        "\"vorh. A > erf. A (geschätzt)\",\"wert\":200,\"grenze\":151.503999998793,\"eta\":0.757519999993965,"
+        "\"erfuellt\":true},{\"name\":\"Knicknachweis "
+        "SigmaD\",\"wert\":809.9999999925494,\"grenze\":850,\"eta\":"
+        "0.9529411764618229,\"erfuellt\":true},{\"name\":\"Auflagerpressung\",\"wert\":250,\"grenze\":250,"
+        "\"eta\":1,\"erfuellt\":true}]}\n");
     const BatchRun csv = runProgram("Colum2", {"--batch", "--format=csv"}, "3;20;10;50\n");
-    EXPECT_EQ(csv.out,
-              "zeile;H;h;b;F;Fges;Aerf;A;i;lambda;lambdaR;omega;sigmaD;sigmaA;vorh. A > erf. A (geschätzt) eta;"
-              "vorh. A > erf. A (geschätzt) erfüllt;Knicknachweis SigmaD eta;Knicknachweis SigmaD erfüllt;"
-              "Auflagerpressung eta;Auflagerpressung erfüllt;fehler\n"
-              "1;3;20;10;50;50,359999999869615;151,503999998793;200;2,8867513459408656;103,92304845433682;104;"
-              "3,2399999999906868;809,9999999925494;250;0,757519999993965;ja;0,9529411764618229;ja;1;ja;\n");
+    EXPECT_EQ(
+        csv.out,
+        "zeile;H;h;b;F;Fges;Aerf;A;i;lambda;lambdaR;omega;sigmaD;sigmaA;vorh. A > erf. A (geschätzt) eta;"
+        "vorh. A > erf. A (geschätzt) erfüllt;Knicknachweis SigmaD eta;Knicknachweis SigmaD erfüllt;"
+        "Auflagerpressung eta;Auflagerpressung erfüllt;fehler\n"
+        "1;3;20;10;50;50,359999999869615;151,503999998793;200;2,8867513459408656;103,92304845433682;104;"
+        "3,2399999999906868;809,9999999925494;250;0,757519999993965;ja;0,9529411764618229;ja;1;ja;\n");
 }
 
 // A rejection and a run error mid-file are that case's; a line that is no
@@ -84,9 +90,11 @@ TEST(Batch, GoesOnPastRejectionsRunErrorsAndLinesThatAreNoCase) {
     }();
     ASSERT_EQ(lines.size(), 3u) << run.out;
     EXPECT_EQ(lines[0],
-              "{\"zeile\":2,\"eingaben\":{\"H\":3,\"h\":2,\"b\":2,\"F\":50},\"abgelehnt\":\"Lambda : 520.00 > 150 => "
+              "{\"zeile\":2,\"eingaben\":{\"H\":3,\"h\":2,\"b\":2,\"F\":50},\"abgelehnt\":\"Lambda : 520.00 "
+              "> 150 => "
               "Nicht zulässig für einteilige Druckstäbe !\"}");
-    EXPECT_EQ(lines[1], "{\"zeile\":4,\"eingaben\":{\"H\":3,\"h\":20,\"b\":0,\"F\":50},\"laufzeitfehler\":200}");
+    EXPECT_EQ(lines[1],
+              "{\"zeile\":4,\"eingaben\":{\"H\":3,\"h\":20,\"b\":0,\"F\":50},\"laufzeitfehler\":200}");
     EXPECT_TRUE(lines[2].starts_with("{\"zeile\":7,")) << lines[2];
     EXPECT_NE(lines[2].find("\"sigmaD\":809.9999999925494"), std::string::npos) << "a later case unchanged";
     EXPECT_EQ(run.err,
@@ -100,14 +108,15 @@ TEST(Batch, ExitCodesTellTheWorstCase) {
         const char* input;
         int exitCode;
     } cases[] = {
-        {"3;20;10;50\n", 0},              // every check met
-        {"3;20;10;55\n", 1},              // σD above 850
-        {"3;2;2;50\n", 1},                // rejected
-        {"3;20;0;50\n3;20;10;55\n", 4},   // a run error outweighs a check
-        {"3;20;0;50\nx;20;10;50\n", 2},   // a line that is no case outweighs all
-        {"", 0},                          // nothing to compute
+        {"3;20;10;50\n", 0},             // every check met
+        {"3;20;10;55\n", 1},             // σD above 850
+        {"3;2;2;50\n", 1},               // rejected
+        {"3;20;0;50\n3;20;10;55\n", 4},  // a run error outweighs a check
+        {"3;20;0;50\nx;20;10;50\n", 2},  // a line that is no case outweighs all
+        {"", 0},                         // nothing to compute
     };
-    for (const Case& c : cases) EXPECT_EQ(runProgram("Colum2", {"--batch"}, c.input).exitCode, c.exitCode) << c.input;
+    for (const Case& c : cases)
+        EXPECT_EQ(runProgram("Colum2", {"--batch"}, c.input).exitCode, c.exitCode) << c.input;
 }
 
 TEST(Batch, AFirstLineOfSymbolsOrdersTheColumns) {
@@ -125,7 +134,8 @@ TEST(Batch, ReadsAFileAsItReadsStandardInput) {
     std::ofstream("fälle.txt") << "3;20;10;50\r\n4.5;22;14;35\r\n";
     const std::string path = directory.path() + "/fälle.txt";
     const BatchRun fromFile = runProgram("Colum2", {"--batch", path, "--format=csv"});
-    EXPECT_EQ(fromFile.out, runProgram("Colum2", {"--batch", "-", "--format=csv"}, "3;20;10;50\n4.5;22;14;35\n").out);
+    EXPECT_EQ(fromFile.out,
+              runProgram("Colum2", {"--batch", "-", "--format=csv"}, "3;20;10;50\n4.5;22;14;35\n").out);
     EXPECT_EQ(fromFile.exitCode, 0);
     const BatchRun missing = runProgram("Colum2", {"--batch", path + ".fehlt"});
     EXPECT_EQ(missing.exitCode, 2);
@@ -139,7 +149,10 @@ TEST(CommandLine, HelpVersionAndWhatIsNoOption) {
     EXPECT_NE(help.out.find("  F          [kN]     Kraft"), std::string::npos) << help.out;
     EXPECT_EQ(runProgram("Colum2", {"--version"}).out, "Colum2 (nadelholz) " NADELHOLZ_VERSION "\n");
     for (const std::vector<std::string>& arguments :
-         std::vector<std::vector<std::string>>{{"--hilfe"}, {"datei.txt"}, {"--help", "x"}, {"--batch", "a", "b"},
+         std::vector<std::vector<std::string>>{{"--hilfe"},
+                                               {"datei.txt"},
+                                               {"--help", "x"},
+                                               {"--batch", "a", "b"},
                                                {"--batch", "--format=xml"}}) {
         const BatchRun refused = runProgram("Colum2", arguments);
         EXPECT_EQ(refused.exitCode, 2) << arguments.back();

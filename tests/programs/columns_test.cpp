@@ -28,11 +28,11 @@ struct WorkedExample {
     void (*routine)();
     const char* intro;  // the Enter that ends a sketch screen
     std::string typed;
-    Rows screen;        // while the results wait for Enter
+    Rows screen;              // while the results wait for Enter
     int waitRow, waitColumn;  // 1-based cell of the cursor then
     const char* reportName;
     std::string report;  // UTF-8
-    int nameRow = 9;  // of the save dialog, at the end: 8 when the repeat menu on row 25 scrolled it up
+    int nameRow = 9;     // of the save dialog, at the end: 8 when the repeat menu on row 25 scrolled it up
 };
 
 const Rows colum1Inputs = {
@@ -63,10 +63,8 @@ Rows withInputs(const Rows& prompts, std::initializer_list<std::pair<int, std::s
 }
 
 const Rows colum3Inputs = {
-    {4, "   Höhe der Stütze  [m]    H = "},
-    {5, "   Breite           [cm]   h = "},
-    {6, "   Dicke            [cm]   b = "},
-    {7, "   V-Last           [kN]   V = "},
+    {4, "   Höhe der Stütze  [m]    H = "}, {5, "   Breite           [cm]   h = "},
+    {6, "   Dicke            [cm]   b = "}, {7, "   V-Last           [kN]   V = "},
     {8, "   H-Last           [kN/m] q = "},
 };
 
@@ -78,7 +76,10 @@ const std::string colum3Note[] = {
 
 // Only the size of the lateral load counts: q = 2 and q = -2 give the same results.
 WorkedExample colum3Example(const std::string& q, const std::string& reportedQ) {
-    return {"Colum3, H = 3, h = 20, b = 12, V = 50, q = " + q, colum3, "\r", "3\r20\r12\r50\r" + q + "\r",
+    return {"Colum3, H = 3, h = 20, b = 12, V = 50, q = " + q,
+            colum3,
+            "\r",
+            "3\r20\r12\r50\r" + q + "\r",
             withInputs(colum3Inputs, {{4, "3"}, {5, "20"}, {6, "12"}, {7, "50"}, {8, q}},
                        {{14, "   F gesamt                =   50.43 kN"},
                         {15, "   lambda (z)              =    87 => Omega = 2.46"},
@@ -89,18 +90,37 @@ WorkedExample colum3Example(const std::string& q, const std::string& reportedQ) 
                         {21, "   " + colum3Note[0]},
                         {22, "   " + colum3Note[1]},
                         {23, "   " + colum3Note[2]}}),
-            24, 1, "Colum3",
-            utf8Report({"  Pendel-Stütze mit mittiger V-Last und seitlicher q-Last ", " ", " ", "  Eingabedaten: ", " ",
-                        "  Höhe der Stütze   :  3.00 m", "  Breite der Stütze : 20.00 cm",
-                        "  Dicke der Stütze  : 12.00 cm", "  Vertikal-Last     : 50.00 kN",
-                        "  Horizontal-Last   : " + reportedQ + " kN/m", " ", " ", " ", "  Berechnete Werte: ", " ",
-                        "  F gesamt                 : 50.43 kN", "  vorh. A                  : 240.00 cm²",
+            24,
+            1,
+            "Colum3",
+            utf8Report({"  Pendel-Stütze mit mittiger V-Last und seitlicher q-Last ",
+                        " ",
+                        " ",
+                        "  Eingabedaten: ",
+                        " ",
+                        "  Höhe der Stütze   :  3.00 m",
+                        "  Breite der Stütze : 20.00 cm",
+                        "  Dicke der Stütze  : 12.00 cm",
+                        "  Vertikal-Last     : 50.00 kN",
+                        "  Horizontal-Last   : " + reportedQ + " kN/m",
+                        " ",
+                        " ",
+                        " ",
+                        "  Berechnete Werte: ",
+                        " ",
+                        "  F gesamt                 : 50.43 kN",
+                        "  vorh. A                  : 240.00 cm²",
                         "  Lambda (y)               : 52.00 => Omega = 1.46",
                         "  Lambda (z)               : 87.00 => Omega = 2.46",
                         "  Knicknachweis SigmaD (z) : 751.56 N/cm² < 850 N/cm²",
                         "  Knicknachweis SigmaD (y) : 304.17 N/cm² < 850 N/cm²",
-                        "  Auflagerpressung         : 208.33 N/cm² < 250 N/cm²", " ", " ", "  " + colum3Note[0],
-                        "  " + colum3Note[1], "  " + colum3Note[2], " "}),
+                        "  Auflagerpressung         : 208.33 N/cm² < 250 N/cm²",
+                        " ",
+                        " ",
+                        "  " + colum3Note[0],
+                        "  " + colum3Note[1],
+                        "  " + colum3Note[2],
+                        " "}),
             8};
 }
 
@@ -128,11 +148,11 @@ const WorkedExample examples[] = {
                  {19, "   Knicknachweis SigmaD    = 1427.500 N/cm² < 850 N/cm² ?"},
                  {20, "   Auflagerpressung        = 250.000 N/cm² < 250 N/cm² ?"}}),
      20, 57, "Colum1",
-     utf8Report({"  Eingespannte Stütze mit mittigem Kraftangriff aus Nadelholz", " ", " ", "  Eingabedaten: ", " ",
-                 "  Höhe der Stütze   :  2.00 m", "  Breite der Stütze : 20.00 cm", "  Dicke der Stütze  : 10.00 cm",
-                 "  Kraft             : 50.00 kN", " ", " ", " ", "  Berechnete Werte: ", " ",
-                 "  F gesamt             : 50.24 kN", "  vorh. A              : 200.00 cm²",
-                 "  Lambda               : 138.00 => Omega = 5.71",
+     utf8Report({"  Eingespannte Stütze mit mittigem Kraftangriff aus Nadelholz", " ", " ",
+                 "  Eingabedaten: ", " ", "  Höhe der Stütze   :  2.00 m", "  Breite der Stütze : 20.00 cm",
+                 "  Dicke der Stütze  : 10.00 cm", "  Kraft             : 50.00 kN", " ", " ", " ",
+                 "  Berechnete Werte: ", " ", "  F gesamt             : 50.24 kN",
+                 "  vorh. A              : 200.00 cm²", "  Lambda               : 138.00 => Omega = 5.71",
                  "  Knicknachweis SigmaD : 1427.50 N/cm² < 850 N/cm²",
                  "  Auflagerpressung     : 250.00 N/cm² < 250 N/cm²"})},
     {"Colum1, H = 1.5, h = 24, b = 12, F = 80", colum1, "", "1.5\r24\r12\r80\r",
@@ -143,11 +163,11 @@ const WorkedExample examples[] = {
                  {19, "   Knicknachweis SigmaD    = 683.333 N/cm² < 850 N/cm² ?"},
                  {20, "   Auflagerpressung        = 277.778 N/cm² < 250 N/cm² ?"}}),
      20, 57, "Colum1",
-     utf8Report({"  Eingespannte Stütze mit mittigem Kraftangriff aus Nadelholz", " ", " ", "  Eingabedaten: ", " ",
-                 "  Höhe der Stütze   :  1.50 m", "  Breite der Stütze : 24.00 cm", "  Dicke der Stütze  : 12.00 cm",
-                 "  Kraft             : 80.00 kN", " ", " ", " ", "  Berechnete Werte: ", " ",
-                 "  F gesamt             : 80.26 kN", "  vorh. A              : 288.00 cm²",
-                 "  Lambda               : 87.00 => Omega = 2.46",
+     utf8Report({"  Eingespannte Stütze mit mittigem Kraftangriff aus Nadelholz", " ", " ",
+                 "  Eingabedaten: ", " ", "  Höhe der Stütze   :  1.50 m", "  Breite der Stütze : 24.00 cm",
+                 "  Dicke der Stütze  : 12.00 cm", "  Kraft             : 80.00 kN", " ", " ", " ",
+                 "  Berechnete Werte: ", " ", "  F gesamt             : 80.26 kN",
+                 "  vorh. A              : 288.00 cm²", "  Lambda               : 87.00 => Omega = 2.46",
                  "  Knicknachweis SigmaD : 683.33 N/cm² < 850 N/cm²",
                  "  Auflagerpressung     : 277.78 N/cm² < 250 N/cm²"})},
     {"Colum2, H = 3, h = 20, b = 10, F = 50", colum2, "", "3\r20\r10\r50\r",
@@ -159,10 +179,10 @@ const WorkedExample examples[] = {
                  {20, "   Auflagerpressung        = 250.000 N/cm² < 250 N/cm² ?"}}),
      20, 57, "Colum2",
      utf8Report({"  Pendel-Stütze mit mittigem Kraftangriff aus Nadelholz", " ", " ", "  Eingabedaten: ", " ",
-                 "  Höhe der Stütze   :  3.00 m", "  Breite der Stütze : 20.00 cm", "  Dicke der Stütze  : 10.00 cm",
-                 "  Kraft             : 50.00 kN", " ", " ", " ", "  Berechnete Werte: ", " ",
-                 "  F gesamt             : 50.36 kN", "  vorh. A              : 200.00 cm²",
-                 "  Lambda               : 104.00 => Omega = 3.24",
+                 "  Höhe der Stütze   :  3.00 m", "  Breite der Stütze : 20.00 cm",
+                 "  Dicke der Stütze  : 10.00 cm", "  Kraft             : 50.00 kN", " ", " ", " ",
+                 "  Berechnete Werte: ", " ", "  F gesamt             : 50.36 kN",
+                 "  vorh. A              : 200.00 cm²", "  Lambda               : 104.00 => Omega = 3.24",
                  "  Knicknachweis SigmaD : 810.00 N/cm² < 850 N/cm²",
                  "  Auflagerpressung     : 250.00 N/cm² < 250 N/cm²"})},
     colum3Example("2", " 2.00"),
@@ -179,16 +199,33 @@ const WorkedExample examples[] = {
                  {21, "   Schubspgn Tau           = 13.672 N/cm² < 90 N/cm² ?"},
                  {22, "   Auflagerpressung        = 104.167 N/cm² < 250 N/cm² ?"}}),
      22, 57, "Colum4",
-     utf8Report({colum4Title, " ", " ", "  Eingabedaten: ", " ", "  Höhe der Stütze   :  3.00 m",
-                 "  Breite der Stütze : 24.00 cm", "  Dicke der Stütze  : 16.00 cm", "  Kraft             : 40.00 kN",
-                 "  Vertikalkraft     : 40.00 kN", "  Aussermittigkeit  :  5.00 cm", "  Horizontalkraft   :  2.00 kN",
-                 "  H wirkt in Höhe   :  3.00 m", "  qz                :  0.50 kN/m", " ", " ", " ",
-                 "  Berechnete Werte: ", " ", "  F gesamt             : 40.69 kN",
-                 "  vorh. A              : 384.00 cm²", "  max M                : 10.250 kNm",
+     utf8Report({colum4Title,
+                 " ",
+                 " ",
+                 "  Eingabedaten: ",
+                 " ",
+                 "  Höhe der Stütze   :  3.00 m",
+                 "  Breite der Stütze : 24.00 cm",
+                 "  Dicke der Stütze  : 16.00 cm",
+                 "  Kraft             : 40.00 kN",
+                 "  Vertikalkraft     : 40.00 kN",
+                 "  Aussermittigkeit  :  5.00 cm",
+                 "  Horizontalkraft   :  2.00 kN",
+                 "  H wirkt in Höhe   :  3.00 m",
+                 "  qz                :  0.50 kN/m",
+                 " ",
+                 " ",
+                 " ",
+                 "  Berechnete Werte: ",
+                 " ",
+                 "  F gesamt             : 40.69 kN",
+                 "  vorh. A              : 384.00 cm²",
+                 "  max M                : 10.250 kNm",
                  "  Lambda               : 87.00 => Omega = 2.46",
                  "  Knicknachweis SigmaD : 823.47 N/cm² < 850 N/cm² ?",
                  "  Schubspannung  Tau   : 13.67 N/cm² < 90 N/cm² ?",
-                 "  Auflagerpressung     : 104.17 N/cm² < 250 N/cm² ?", " "}),
+                 "  Auflagerpressung     : 104.17 N/cm² < 250 N/cm² ?",
+                 " "}),
      8},
     {"Colum4, H = 4, h = 24, b = 16, V = 40, ez = 5, H = 2, x = 3, qz = 0.5", colum4, "\r",
      "4\r24\r16\r40\r5\r2\r3\r0.5\r",
@@ -202,16 +239,33 @@ const WorkedExample examples[] = {
                  {21, "   Schubspgn Tau           = 15.625 N/cm² < 90 N/cm² ?"},
                  {22, "   Auflagerpressung        = 104.167 N/cm² < 250 N/cm² ?"}}),
      22, 57, "Colum4",
-     utf8Report({colum4Title, " ", " ", "  Eingabedaten: ", " ", "  Höhe der Stütze   :  4.00 m",
-                 "  Breite der Stütze : 24.00 cm", "  Dicke der Stütze  : 16.00 cm", "  Kraft             : 40.00 kN",
-                 "  Vertikalkraft     : 40.00 kN", "  Aussermittigkeit  :  5.00 cm", "  Horizontalkraft   :  2.00 kN",
-                 "  H wirkt in Höhe   :  3.00 m", "  qz                :  0.50 kN/m", " ", " ", " ",
-                 "  Berechnete Werte: ", " ", "  F gesamt             : 40.92 kN",
-                 "  vorh. A              : 384.00 cm²", "  max M                : 12.000 kNm",
+     utf8Report({colum4Title,
+                 " ",
+                 " ",
+                 "  Eingabedaten: ",
+                 " ",
+                 "  Höhe der Stütze   :  4.00 m",
+                 "  Breite der Stütze : 24.00 cm",
+                 "  Dicke der Stütze  : 16.00 cm",
+                 "  Kraft             : 40.00 kN",
+                 "  Vertikalkraft     : 40.00 kN",
+                 "  Aussermittigkeit  :  5.00 cm",
+                 "  Horizontalkraft   :  2.00 kN",
+                 "  H wirkt in Höhe   :  3.00 m",
+                 "  qz                :  0.50 kN/m",
+                 " ",
+                 " ",
+                 " ",
+                 "  Berechnete Werte: ",
+                 " ",
+                 "  F gesamt             : 40.92 kN",
+                 "  vorh. A              : 384.00 cm²",
+                 "  max M                : 12.000 kNm",
                  "  Lambda               : 115.00 => Omega = 3.97",
                  "  Knicknachweis SigmaD : 1077.60 N/cm² < 850 N/cm² ?",
                  "  Schubspannung  Tau   : 15.63 N/cm² < 90 N/cm² ?",
-                 "  Auflagerpressung     : 104.17 N/cm² < 250 N/cm² ?", " "}),
+                 "  Auflagerpressung     : 104.17 N/cm² < 250 N/cm² ?",
+                 " "}),
      8},
 };
 
@@ -227,7 +281,8 @@ TEST(Columns, WorkedExamplesOnTheScreenAndInTheReport) {
         ProgramSession session;
         session.run(e.routine, e.intro + e.typed + "\r1\r" + e.reportName + "\r2\r");
         EXPECT_EQ(cp850::toUtf8(session.report(std::string(e.reportName) + ".dat")), e.report) << e.what;
-        EXPECT_EQ(session.row(e.nameRow), "   Dateiname (z.B. " + std::string(e.reportName) + ") :" + e.reportName)
+        EXPECT_EQ(session.row(e.nameRow),
+                  "   Dateiname (z.B. " + std::string(e.reportName) + ") :" + e.reportName)
             << e.what;
         EXPECT_EQ(session.row(24), "   (1) Weitere Eingabe ? (2) Beenden ? 2") << e.what;
     }
@@ -246,14 +301,10 @@ struct SlendernessCase {
 };
 
 const SlendernessCase slendernessCases[] = {
-    {"0.4", "0.00625", "0.0125", "0", "1.00"},
-    {"0.5", "0.0078125", "0.015625", "0", "1.00"},
-    {"1.5", "0.0234375", "0.046875", "2", "1.01"},
-    {"150.4", "2.35", "4.7", "150", "6.75"},
-    {"150.5", "2.3515625", "4.703125", "150", "6.75"},
-    {"150.6", "2.353125", "4.70625", "151.00", nullptr},
-    {"-0.4", "-0.00625", "-0.0125", "0", "1.00"},
-    {"-0.6", "-0.009375", "-0.01875", "-1.00", nullptr},
+    {"0.4", "0.00625", "0.0125", "0", "1.00"},         {"0.5", "0.0078125", "0.015625", "0", "1.00"},
+    {"1.5", "0.0234375", "0.046875", "2", "1.01"},     {"150.4", "2.35", "4.7", "150", "6.75"},
+    {"150.5", "2.3515625", "4.703125", "150", "6.75"}, {"150.6", "2.353125", "4.70625", "151.00", nullptr},
+    {"-0.4", "-0.00625", "-0.0125", "0", "1.00"},      {"-0.6", "-0.009375", "-0.01875", "-1.00", nullptr},
     {"102", "1.59375", "3.1875", "102", "3.12"},
 };
 
@@ -291,7 +342,8 @@ TEST(Columns, SlendernessAtTheEdgesOfTheTable) {
         for (const SlendernessCase& c : slendernessCases) {
             const std::string what = std::string(axis.what) + ", lambda = " + c.lambda;
             ProgramSession session;
-            EXPECT_TRUE(session.runsUntilItWaits(axis.routine, axis.typed(axis.twiceTheHeight ? c.H64 : c.H32)))
+            EXPECT_TRUE(
+                session.runsUntilItWaits(axis.routine, axis.typed(axis.twiceTheHeight ? c.H64 : c.H32)))
                 << what;  // behind the results or the rejection
             if (c.omega) {
                 std::string shown = c.lambdaR;
@@ -317,8 +369,8 @@ struct Rejection {
 };
 
 const Rejection rejections[] = {
-    {examples[0], "3\r20\r10\r50\r", 14, "208.00"},  // Colum1
-    {examples[2], "5\r20\r10\r50\r", 14, "173.00"},  // Colum2
+    {examples[0], "3\r20\r10\r50\r", 14, "208.00"},    // Colum1
+    {examples[2], "5\r20\r10\r50\r", 14, "173.00"},    // Colum2
     {examples[3], "5\r20\r8\r50\r2\r", 14, "216.00"},  // Colum3, z: 216.3 after y: 86.5 passed
     {examples[3], "5\r8\r7\r50\r2\r", 14, "216.00"},   // Colum3, y: 216.3 rejected before z: 247.2
     {examples[5], "4\r10\r16\r40\r5\r2\r3\r0.5\r", 15, "277.00"},  // Colum4
@@ -333,7 +385,8 @@ TEST(Columns, ARejectionStartsAgainAtTheRestartPoint) {
         EXPECT_EQ(console().screen.cursorRow + 1, r.row + 1) << r.example.what;
 
         ProgramSession again;
-        EXPECT_TRUE(again.runsUntilItWaits(r.example.routine, r.example.intro + r.typed + "\r" + r.example.typed));
+        EXPECT_TRUE(
+            again.runsUntilItWaits(r.example.routine, r.example.intro + r.typed + "\r" + r.example.typed));
         SCOPED_TRACE(std::string("after a rejection: ") + r.example.what);
         expectScreen(again, r.example.screen);
     }
@@ -342,25 +395,25 @@ TEST(Columns, ARejectionStartsAgainAtTheRestartPoint) {
 // The run error line stands below the last input; no result row follows.
 TEST(ColumnsDeathTest, AZeroSectionSideOrAHugeSlendernessEndsBeforeAnyResult) {
     expectRunErrorsBelow(colum1, {
-        {"2\r20\r0\r50\r", "F= 50", 200},     // b = 0
-        {"2\r0\r10\r50\r", "F= 50", 200},     // h = 0
-        {"-1e12\r20\r10\r50\r", "F= 50", 207},  // lambda beyond 32 bits
-    });
+                                     {"2\r20\r0\r50\r", "F= 50", 200},       // b = 0
+                                     {"2\r0\r10\r50\r", "F= 50", 200},       // h = 0
+                                     {"-1e12\r20\r10\r50\r", "F= 50", 207},  // lambda beyond 32 bits
+                                 });
     expectRunErrorsBelow(colum2, {
-        {"3\r20\r0\r50\r", "F= 50", 200},
-        {"3\r0\r10\r50\r", "F= 50", 200},
-        {"1e12\r20\r10\r50\r", "F= 50", 207},
-    });
+                                     {"3\r20\r0\r50\r", "F= 50", 200},
+                                     {"3\r0\r10\r50\r", "F= 50", 200},
+                                     {"1e12\r20\r10\r50\r", "F= 50", 207},
+                                 });
     expectRunErrorsBelow(colum3, {
-        {"\r3\r0\r12\r50\r2\r", "q = 2", 200},
-        {"\r3\r20\r0\r50\r2\r", "q = 2", 200},
-        {"\r1e12\r20\r1e20\r50\r2\r", "q = 2", 207},  // lambda y
-    });
+                                     {"\r3\r0\r12\r50\r2\r", "q = 2", 200},
+                                     {"\r3\r20\r0\r50\r2\r", "q = 2", 200},
+                                     {"\r1e12\r20\r1e20\r50\r2\r", "q = 2", 207},  // lambda y
+                                 });
     expectRunErrorsBelow(colum4, {
-        {"\r3\r0\r16\r40\r5\r2\r3\r0.5\r", "qz = 0.5", 200},
-        {"\r3\r24\r0\r40\r5\r2\r3\r0.5\r", "qz = 0.5", 200},
-        {"\r1e12\r24\r16\r40\r5\r2\r3\r0.5\r", "qz = 0.5", 207},
-    });
+                                     {"\r3\r0\r16\r40\r5\r2\r3\r0.5\r", "qz = 0.5", 200},
+                                     {"\r3\r24\r0\r40\r5\r2\r3\r0.5\r", "qz = 0.5", 200},
+                                     {"\r1e12\r24\r16\r40\r5\r2\r3\r0.5\r", "qz = 0.5", 207},
+                                 });
 }
 
 // The sketch screens, shown once at the start; │ is the box-drawing byte
@@ -373,7 +426,8 @@ struct Sketch {
 };
 
 const Sketch sketches[] = {
-    {"Colum3", colum3,
+    {"Colum3",
+     colum3,
      {{4, "   Pendel-Stütze mit mittiger V-Last und seitlicher q-Last."},
       {5, "   Eigengewicht wird berücksichtigt !"},
       {8, "                        Z"},
@@ -391,7 +445,8 @@ const Sketch sketches[] = {
       {20, "                        Z"},
       {22, "                      - h -"}},
      59},
-    {"Colum4", colum4,
+    {"Colum4",
+     colum4,
      {{4, "   Krag - Stütze; außermittiger Kraftangriff möglich."},
       {5, "   Eigengewicht wird berücksichtigt !"},
       {6, "   ! Außermittigkeit nach Skizze, => Moment um die Z-Achse !"},
@@ -441,14 +496,20 @@ TEST(Columns, TheNextPassStartsAtTheRestartPoint) {
         SCOPED_TRACE("the next pass of " + e.what);
         expectScreen(session, restart);
         EXPECT_EQ(console().screen.cursorRow + 1, firstPrompt) << e.what;
-        EXPECT_EQ(console().screen.cursorColumn, static_cast<int>(session.row(firstPrompt).size()) + 1) << e.what;
+        EXPECT_EQ(console().screen.cursorColumn, static_cast<int>(session.row(firstPrompt).size()) + 1)
+            << e.what;
     }
 }
 
 // Colum4's base moment keeps the sign of each load: without moment σD is the
 // plain buckling stress, and loads acting the other way lower it.
 TEST(Colum4, TheBaseMomentKeepsTheSignsOfItsLoads) {
-    struct Case { const char* loads; const char* M; const char* sigmaD; const char* tau; };
+    struct Case {
+        const char* loads;
+        const char* M;
+        const char* sigmaD;
+        const char* tau;
+    };
     for (Case c : {Case{"0\r0\r3\r0", "0.000", "256.250", "0.000"},
                    Case{"-5\r-2\r3\r-0.5", "-10.250", "-310.970", "-13.672"},
                    Case{"5\r-2\r3\r0.5", "-1.750", "159.408", "-1.953"}}) {
@@ -456,11 +517,12 @@ TEST(Colum4, TheBaseMomentKeepsTheSignsOfItsLoads) {
         EXPECT_TRUE(session.runsUntilItWaits(colum4, std::string("\r3\r24\r16\r40\r") + c.loads + "\r"));
         EXPECT_EQ(session.row(18), std::string("   max M                   = ") + c.M + " kNm") << c.loads;
         EXPECT_EQ(cp850::toUtf8(session.row(20)),
-                  std::string("   Knicknachweis SigmaD    = ") + c.sigmaD + " N/cm² < 850 N/cm² ?") << c.loads;
+                  std::string("   Knicknachweis SigmaD    = ") + c.sigmaD + " N/cm² < 850 N/cm² ?")
+            << c.loads;
         EXPECT_EQ(cp850::toUtf8(session.row(21)),
-                  std::string("   Schubspgn Tau           = ") + c.tau + " N/cm² < 90 N/cm² ?") << c.loads;
+                  std::string("   Schubspgn Tau           = ") + c.tau + " N/cm² < 90 N/cm² ?")
+            << c.loads;
     }
 }
 
 }  // namespace
-

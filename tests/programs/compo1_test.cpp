@@ -38,7 +38,8 @@ const Rows connectorScreen = {
 
 // An input screen with the values typed behind its first prompts.
 Rows typedInto(Rows screen, const std::vector<std::string>& values) {
-    for (std::size_t i = 0; i < values.size(); ++i) screen[6 + static_cast<int>(i)] += " " + values[i];  // prompts from row 6 on
+    for (std::size_t i = 0; i < values.size(); ++i)
+        screen[6 + static_cast<int>(i)] += " " + values[i];  // prompts from row 6 on
     return screen;
 }
 
@@ -84,7 +85,9 @@ TEST(Compo1, ScreensBeforeTheResults) {
              // A diameter the table lacks: the message, then Enter on the row below it.
              Case{"\r\r2\r10\r10\r4\r64.9\r20\r", rejection, {1, 15}},
              // After Enter the connector screen again, empty; the question is not asked again.
-             Case{"\r\r2\r10\r10\r4\r64.9\r20\r\r", {{4, connectorScreen.at(4)}, {6, connectorScreen.at(6)}}, {52, 6}},
+             Case{"\r\r2\r10\r10\r4\r64.9\r20\r\r",
+                  {{4, connectorScreen.at(4)}, {6, connectorScreen.at(6)}},
+                  {52, 6}},
          }) {
         ProgramSession session;
         EXPECT_TRUE(session.runsUntilItWaits(compo1, c.typed));
@@ -157,40 +160,41 @@ TEST(Compo1, WorkedExamplesOnScreenAndInTheReport) {
     for (const Example& c : {
              // Bolts: N2 = 8.448 below N1 = 8.8; q1 is the smallest load.
              Example{"1\r10\r10\r4\r1.6\r10\r",
-                     {" 6.16", "12047.859", "  6.163", " 12.048", " 10.726", " 10.660", "  9.000", "1.705", "2.000",
-                      "6.163"},
-                     {"10.00", "10.00", " 4.00", " 1.60", "10.00", " 6.16", "12047.86", " 6.16", "12.05", "10.73",
-                      "10.66", " 9.00", " 1.71", " 6.16"}},
+                     {" 6.16", "12047.859", "  6.163", " 12.048", " 10.726", " 10.660", "  9.000", "1.705",
+                      "2.000", "6.163"},
+                     {"10.00", "10.00", " 4.00", " 1.60", "10.00", " 6.16", "12047.86", " 6.16", "12.05",
+                      "10.73", "10.66", " 9.00", " 1.71", " 6.16"}},
              // Thinner bolts: N2 = 3.3 and the fasteners govern.
              Example{"1\r10\r10\r4\r1.0\r10\r",
-                     {" 4.87", "7759.754", "  5.085", "  7.760", " 12.540", "  4.869", "  9.000", "2.091", "2.000",
-                      "4.869"},
-                     {"10.00", "10.00", " 4.00", " 1.00", "10.00", " 4.87", "7759.75", " 5.09", " 7.76", "12.54",
-                      " 4.87", " 9.00", " 2.09", " 4.87"}},
+                     {" 4.87", "7759.754", "  5.085", "  7.760", " 12.540", "  4.869", "  9.000", "2.091",
+                      "2.000", "4.869"},
+                     {"10.00", "10.00", " 4.00", " 1.00", "10.00", " 4.87", "7759.75", " 5.09", " 7.76",
+                      "12.54", " 4.87", " 9.00", " 2.09", " 4.87"}},
              // Connectors: N = 11, C = 15 used as 150.
              Example{"2\r10\r10\r4\r65\r20\r",
-                     {" 6.42", "13474.144", "  6.424", " 13.474", " 10.436", "  6.753", "  9.000", "1.589", "2.000",
-                      "6.424"},
-                     {"10.00", "10.00", " 4.00", "65.00", "20.00", " 6.42", "13474.14", " 6.42", "13.47", "10.44",
-                      " 6.75", " 9.00", " 1.59", " 6.42"}},
+                     {" 6.42", "13474.144", "  6.424", " 13.474", " 10.436", "  6.753", "  9.000", "1.589",
+                      "2.000", "6.424"},
+                     {"10.00", "10.00", " 4.00", "65.00", "20.00", " 6.42", "13474.14", " 6.42", "13.47",
+                      "10.44", " 6.75", " 9.00", " 1.59", " 6.42"}},
              Example{"2\r16\r12\r6\r85\r25\r",
-                     {" 8.69", "74314.755", "  9.126", " 20.643", " 13.904", "  8.690", " 11.520", "1.973", "3.000",
-                      "10.863"},
-                     {"16.00", "12.00", " 6.00", "85.00", "25.00", " 8.69", "74314.76", " 9.13", "20.64", "13.90",
-                      " 8.69", "11.52", " 1.97", "10.86"}},
+                     {" 8.69", "74314.755", "  9.126", " 20.643", " 13.904", "  8.690", " 11.520", "1.973",
+                      "3.000", "10.863"},
+                     {"16.00", "12.00", " 6.00", "85.00", "25.00", " 8.69", "74314.76", " 9.13", "20.64",
+                      "13.90", " 8.69", "11.52", " 1.97", "10.86"}},
              // 50.7 is the connector 50 (N = 8, C = 15); the report keeps the typed value.
              Example{"2\r10\r10\r4\r50,7\r20\r",
-                     {" 4.91", "13474.144", "  6.424", " 13.474", " 10.436", "  4.911", "  9.000", "1.215", "2.000",
-                      "4.911"},
-                     {"10.00", "10.00", " 4.00", "50.70", "20.00", " 4.91", "13474.14", " 6.42", "13.47", "10.44",
-                      " 4.91", " 9.00", " 1.21", " 4.91"}},
+                     {" 4.91", "13474.144", "  6.424", " 13.474", " 10.436", "  4.911", "  9.000", "1.215",
+                      "2.000", "4.911"},
+                     {"10.00", "10.00", " 4.00", "50.70", "20.00", " 4.91", "13474.14", " 6.42", "13.47",
+                      "10.44", " 4.91", " 9.00", " 1.21", " 4.91"}},
          }) {
         SCOPED_TRACE(shown(c.typed));
         {
             ProgramSession session;
             EXPECT_TRUE(session.runsUntilItWaits(compo1, std::string(introduction) + c.typed));
             // The cursor behind row 16: label of 27 characters from column 4, erf e, 28 characters of unit.
-            expectScreen(session, resultScreen(c.screen), {4 + 27 + static_cast<int>(c.screen[9].size()) + 28, 16});
+            expectScreen(session, resultScreen(c.screen),
+                         {4 + 27 + static_cast<int>(c.screen[9].size()) + 28, 16});
         }
         ProgramSession session;
         session.run(compo1, std::string(introduction) + c.typed + "\r1\rCOMPO1\r2\r");
@@ -200,11 +204,13 @@ TEST(Compo1, WorkedExamplesOnScreenAndInTheReport) {
 }
 
 TEST(Compo1, Q5DoesNotDependOnTheFastener) {
-    for (const char* fastener : {"1\r10\r10\r4\r1.6\r10\r", "1\r10\r10\r4\r0.5\r30\r", "1\r10\r10\r4\r3\r4\r",
-                                 "2\r10\r10\r4\r50\r20\r", "2\r10\r10\r4\r95\r8\r", "2\r10\r10\r4\r115\r50\r"}) {
+    for (const char* fastener :
+         {"1\r10\r10\r4\r1.6\r10\r", "1\r10\r10\r4\r0.5\r30\r", "1\r10\r10\r4\r3\r4\r",
+          "2\r10\r10\r4\r50\r20\r", "2\r10\r10\r4\r95\r8\r", "2\r10\r10\r4\r115\r50\r"}) {
         ProgramSession session;
         EXPECT_TRUE(session.runsUntilItWaits(compo1, std::string(introduction) + fastener));
-        EXPECT_EQ(session.row(13), "   Schubspgn im Holz                          => q =   9.000 kN/m") << shown(fastener);
+        EXPECT_EQ(session.row(13), "   Schubspgn im Holz                          => q =   9.000 kN/m")
+            << shown(fastener);
     }
 }
 
@@ -236,12 +242,13 @@ TEST(Compo1, UnknownConnectorDiametersAreRefused) {
              {"1e10", "10000000000.00"},
          }) {
         ProgramSession session;
-        EXPECT_TRUE(session.runsUntilItWaits(compo1, std::string(introduction) + "2\r10\r10\r4\r" + d + "\r20\r\r" +
-                                             "10\r10\r4\r65\r20\r"));
+        EXPECT_TRUE(session.runsUntilItWaits(
+            compo1, std::string(introduction) + "2\r10\r10\r4\r" + d + "\r20\r\r" + "10\r10\r4\r65\r20\r"));
         EXPECT_EQ(cp850::toUtf8(session.row(5)), "   Zulässige q-Last => zul q =  6.42 kN/m") << d;
 
         ProgramSession refused;
-        EXPECT_TRUE(refused.runsUntilItWaits(compo1, std::string(introduction) + "2\r10\r10\r4\r" + d + "\r20\r"));
+        EXPECT_TRUE(
+            refused.runsUntilItWaits(compo1, std::string(introduction) + "2\r10\r10\r4\r" + d + "\r20\r"));
         EXPECT_EQ(cp850::toUtf8(refused.row(14)), "   Dübeldurchmesser = " + shown + " mm gibt es nicht !");
     }
 }
@@ -250,12 +257,14 @@ TEST(Compo1, SaveDialogAndMenus) {
     ProgramSession session;
     // Bolts saved under "bericht", then a pass with connectors: answer 1
     // leads straight to the question, without the introduction.
-    EXPECT_TRUE(session.runsUntilItWaits(compo1, std::string(introduction) + "1\r10\r10\r4\r1.6\r10\r\r1\rbericht\r1\r"));
+    EXPECT_TRUE(session.runsUntilItWaits(
+        compo1, std::string(introduction) + "1\r10\r10\r4\r1.6\r10\r\r1\rbericht\r1\r"));
     expectScreen(session, {{4, "   (1) Bolzen- oder (2) Dübelverbindung ?"}}, {43, 4});
     EXPECT_EQ(session.directory.names(), "bericht.dat");
 
     ProgramSession saved;
-    EXPECT_TRUE(saved.runsUntilItWaits(compo1, std::string(introduction) + "2\r10\r10\r4\r65\r20\r\r1\rbericht\r"));
+    EXPECT_TRUE(
+        saved.runsUntilItWaits(compo1, std::string(introduction) + "2\r10\r10\r4\r65\r20\r\r1\rbericht\r"));
     expectScreen(saved,
                  {{4, "   Berechnung und Bemessung eines mehrteiligen nachgiebig"},
                   {5, "   verbundenen Biegeträgers aus Nadelholz"},
@@ -288,15 +297,15 @@ TEST(Compo1, EveryRepeatAnswerBut1ClearsTheScreenAndEnds) {
 TEST(Compo1DeathTest, ZeroInputsFaultBeforeTheResults) {
     const std::string i(introduction);
     expectRunErrorsBelow(compo1, {
-        {i + "1\r0\r10\r4\r1.6\r10\r", "e= 10", 207},
-        {i + "1\r10\r0\r4\r1.6\r10\r", "e= 10", 200},
-        {i + "1\r10\r10\r0\r1.6\r10\r", "e= 10", 200},
-        {i + "1\r10\r10\r4\r0\r10\r", "e= 10", 200},
-        {i + "1\r10\r10\r4\r1.6\r0\r", "e= 0", 200},
-        {i + "2\r0\r10\r4\r65\r20\r", "e= 20", 200},
-        {i + "2\r10\r10\r0\r65\r20\r", "e= 20", 200},
-        {i + "2\r10\r10\r4\r65\r0\r", "e= 0", 200},
-    });
+                                     {i + "1\r0\r10\r4\r1.6\r10\r", "e= 10", 207},
+                                     {i + "1\r10\r0\r4\r1.6\r10\r", "e= 10", 200},
+                                     {i + "1\r10\r10\r0\r1.6\r10\r", "e= 10", 200},
+                                     {i + "1\r10\r10\r4\r0\r10\r", "e= 10", 200},
+                                     {i + "1\r10\r10\r4\r1.6\r0\r", "e= 0", 200},
+                                     {i + "2\r0\r10\r4\r65\r20\r", "e= 20", 200},
+                                     {i + "2\r10\r10\r0\r65\r20\r", "e= 20", 200},
+                                     {i + "2\r10\r10\r4\r65\r0\r", "e= 0", 200},
+                                 });
 }
 
 }  // namespace

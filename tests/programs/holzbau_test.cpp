@@ -68,9 +68,9 @@ TEST_F(HolzbauMenu, StartsTheProgramOfTheNumberUntilAnotherAnswer) {
         std::vector<std::string> started;
     };
     const Case cases[] = {
-        {"1\r13\r14\r12\r 11\r0\r",
-         {"Colum1", "Rectsec", "Roundsec", "Compo1", "Rafter1"}},
-        {"5\r6\r7\r8\r9\r10\r2\r3\r4\r15\r", {"Notch1", "Notch2", "Notch3", "Joist1", "Joist2", "Canti1", "Colum2", "Colum3", "Colum4"}},
+        {"1\r13\r14\r12\r 11\r0\r", {"Colum1", "Rectsec", "Roundsec", "Compo1", "Rafter1"}},
+        {"5\r6\r7\r8\r9\r10\r2\r3\r4\r15\r",
+         {"Notch1", "Notch2", "Notch3", "Joist1", "Joist2", "Canti1", "Colum2", "Colum3", "Colum4"}},
         {"1.0\r1e1\r1.5\r", {"Colum1", "Canti1"}},
         {"x\r", {}},
         {"-1\r", {}},

@@ -16,29 +16,28 @@ TEST(Joist1, WorkedExampleOnScreen) {
     EXPECT_TRUE(session.runsUntilItWaits(joist1, joist1Example));
 
     EXPECT_EQ(session.row(2), "   " + std::string(bannerLine()));
-    EXPECT_EQ(session.rows(3, 22),
-              (std::vector<std::string>{
-                  "",
-                  "   Deckenbalken als Einfeldträger mit Gleichlast q",
-                  "   Eigengewicht des Balkens wird berücksichtigt !",
-                  "",
-                  "   Balkenabstand        [cm] e= 80",
-                  "   Ständige Last     [kN/m²] g= 2",
-                  "   Verkehrs-Last     [kN/m²] p= 2",
-                  "   Stützweite            [m] l= 4",
-                  "   Querschnitts-Höhe    [cm] h= 20",
-                  "   Querschnitts-Breite  [cm] b= 10",
-                  "",
-                  "",
-                  "   I                       = 6666.667 cm^4 > erf. I=8013.701 cm^4 ?",
-                  "   Wy                      = 666.667 cm³ > erf. Wy=640.072 cm³ ?",
-                  "   max.M                   = 640072.000 Ncm = 6.401 kNm",
-                  "   Auflagerkräfte A=B      = 6400.720 N = 6.401 kN",
-                  "   Sigma                   = 960.108 N/cm² < 1000 N/cm² ?",
-                  "   Tau                     = 48.005 N/cm² < 90 N/cm² ?",
-                  "   Auflagerpressung erf. e = 3.200 cm, bei Sigma = 0,2 kN/cm²",
-                  "   Durchbiegung f          = 1.600 cm < max f=1.333 cm ?",
-              }));
+    EXPECT_EQ(session.rows(3, 22), (std::vector<std::string>{
+                                       "",
+                                       "   Deckenbalken als Einfeldträger mit Gleichlast q",
+                                       "   Eigengewicht des Balkens wird berücksichtigt !",
+                                       "",
+                                       "   Balkenabstand        [cm] e= 80",
+                                       "   Ständige Last     [kN/m²] g= 2",
+                                       "   Verkehrs-Last     [kN/m²] p= 2",
+                                       "   Stützweite            [m] l= 4",
+                                       "   Querschnitts-Höhe    [cm] h= 20",
+                                       "   Querschnitts-Breite  [cm] b= 10",
+                                       "",
+                                       "",
+                                       "   I                       = 6666.667 cm^4 > erf. I=8013.701 cm^4 ?",
+                                       "   Wy                      = 666.667 cm³ > erf. Wy=640.072 cm³ ?",
+                                       "   max.M                   = 640072.000 Ncm = 6.401 kNm",
+                                       "   Auflagerkräfte A=B      = 6400.720 N = 6.401 kN",
+                                       "   Sigma                   = 960.108 N/cm² < 1000 N/cm² ?",
+                                       "   Tau                     = 48.005 N/cm² < 90 N/cm² ?",
+                                       "   Auflagerpressung erf. e = 3.200 cm, bei Sigma = 0,2 kN/cm²",
+                                       "   Durchbiegung f          = 1.600 cm < max f=1.333 cm ?",
+                                   }));
     EXPECT_EQ(console().screen.cursorColumn + 1, 1);  // the last row ended with a line end
     EXPECT_EQ(console().screen.cursorRow + 1, 23);
     EXPECT_EQ(console().screen.at(3, 3).attribute, 0x0F);
@@ -81,15 +80,24 @@ TEST(Joist1, WorkedExampleReport) {
 // Both joists ask at row 24 whether to save and at row 25 whether to go on;
 // answer 1 reads every input anew on a cleared screen.
 TEST(Joists, MenusAndASecondPass) {
-    struct Case { void (*routine)(); std::string_view example; std::vector<std::string> secondPass; };
+    struct Case {
+        void (*routine)();
+        std::string_view example;
+        std::vector<std::string> secondPass;
+    };
     for (const Case& c : {
-             Case{joist1, joist1Example, {"   Balkenabstand        [cm] e= 62,5", "   Ständige Last     [kN/m²] g="}},
-             Case{joist2, joist2Example, {"   Angriffspkt der Last  [m] x= 62,5", "   Last                 [kN] F="}},
+             Case{joist1,
+                  joist1Example,
+                  {"   Balkenabstand        [cm] e= 62,5", "   Ständige Last     [kN/m²] g="}},
+             Case{joist2,
+                  joist2Example,
+                  {"   Angriffspkt der Last  [m] x= 62,5", "   Last                 [kN] F="}},
          }) {
         ProgramSession first;
         EXPECT_TRUE(first.runsUntilItWaits(c.routine, std::string(c.example) + "\r2\r"));
-        EXPECT_EQ(first.rows(24, 25), (std::vector<std::string>{"   (1) Daten in Datei speichern ? (2) Weiter ? 2",
-                                                                 "   (1) Weitere Eingabe ? (2) Beenden ?"}));
+        EXPECT_EQ(first.rows(24, 25),
+                  (std::vector<std::string>{"   (1) Daten in Datei speichern ? (2) Weiter ? 2",
+                                            "   (1) Weitere Eingabe ? (2) Beenden ?"}));
 
         ProgramSession second;
         EXPECT_TRUE(second.runsUntilItWaits(c.routine, std::string(c.example) + "\r2\r1\r62,5\r"));
@@ -101,7 +109,10 @@ TEST(Joists, MenusAndASecondPass) {
 }
 
 TEST(Joist1, EdgeInputs) {
-    struct Case { const char* typed; std::vector<std::string> rows; };
+    struct Case {
+        const char* typed;
+        std::vector<std::string> rows;
+    };
     for (const Case& c : {
              // no span: the load is the floor load alone and every result but I and Wy is 0
              Case{"80\r2\r2\r0\r20\r10\r",
@@ -134,11 +145,11 @@ TEST(Joist1, EdgeInputs) {
 // force is 0 as well, which makes it 0/0.
 TEST(Joist1DeathTest, FaultsEndTheProgramBeforeAnyResultRow) {
     expectRunErrorsBelow(joist1, {
-        {"80\r2\r2\r4\r0\r10\r", "b= 10", 200},
-        {"80\r2\r2\r4\r20\r0\r", "b= 0", 200},
-        {"80\r2\r2\r0\r0\r10\r", "b= 10", 207},
-        {"1e306\r2\r2\r4\r20\r10\r", "b= 10", 205},  // M beyond the double range
-    });
+                                     {"80\r2\r2\r4\r0\r10\r", "b= 10", 200},
+                                     {"80\r2\r2\r4\r20\r0\r", "b= 0", 200},
+                                     {"80\r2\r2\r0\r0\r10\r", "b= 10", 207},
+                                     {"1e306\r2\r2\r4\r20\r10\r", "b= 10", 205},  // M beyond the double range
+                                 });
 }
 
 TEST(Joist2, WorkedExampleOnScreen) {
@@ -213,7 +224,10 @@ TEST(Joist2, WorkedExampleReport) {
 // erf I and f take the distance from B wherever the load stands: below about
 // 0.134 l they turn negative, and they are shown so.
 TEST(Joist2, LoadPositions) {
-    struct Case { const char* x; std::vector<std::string> rows; };
+    struct Case {
+        const char* x;
+        std::vector<std::string> rows;
+    };
     for (const Case& c : {
              Case{"1",
                   {"   I                        = 6666.667 cm^4 > erf. I=5625.000 cm^4 ?",
@@ -272,12 +286,12 @@ TEST(Joist2, LoadPositions) {
 // the first divisor of all.
 TEST(Joist2DeathTest, FaultsEndTheProgramBeforeAnyResultRow) {
     expectRunErrorsBelow(joist2, {
-        {"0\r10\r4\r20\r10\r", "b= 10", 207},
-        {"2\r10\r0\r20\r10\r", "b= 10", 200},
-        {"2\r0\r0\r20\r10\r", "b= 10", 207},  // no load and no span: 0/0
-        {"2\r10\r4\r0\r10\r", "b= 10", 200},
-        {"2\r10\r4\r20\r0\r", "b= 0", 200},
-    });
+                                     {"0\r10\r4\r20\r10\r", "b= 10", 207},
+                                     {"2\r10\r0\r20\r10\r", "b= 10", 200},
+                                     {"2\r0\r0\r20\r10\r", "b= 10", 207},  // no load and no span: 0/0
+                                     {"2\r10\r4\r0\r10\r", "b= 10", 200},
+                                     {"2\r10\r4\r20\r0\r", "b= 0", 200},
+                                 });
 }
 
 }  // namespace

@@ -92,17 +92,20 @@ TEST(Rafter1, WorkedExampleReport) {
 // drops from 30.9 to 31 degrees although the roof gets steeper, and from 70
 // on there is no snow left.
 TEST(Rafter1, SnowFactorByWholeDegrees) {
-    struct Case { const char* pitch; const char* sigma; };
+    struct Case {
+        const char* pitch;
+        const char* sigma;
+    };
     for (const Case& c : {
-             Case{"-0.5", "468.013"},  // cut to 0: ks = 1.00
-             Case{"30", "523.272"},    // 1.00
-             Case{"30.9", "527.205"},  // 1.00
-             Case{"31", "522.254"},    // 0.97
-             Case{"32", "523.280"},    // 0.95
-             Case{"68", "1045.198"},   // 0.05
-             Case{"69", "1107.003"},   // 0.02
-             Case{"69.5", "1143.854"}, // 0.02
-             Case{"70", "1179.541"},   // 0.00
+             Case{"-0.5", "468.013"},     // cut to 0: ks = 1.00
+             Case{"30", "523.272"},       // 1.00
+             Case{"30.9", "527.205"},     // 1.00
+             Case{"31", "522.254"},       // 0.97
+             Case{"32", "523.280"},       // 0.95
+             Case{"68", "1045.198"},      // 0.05
+             Case{"69", "1107.003"},      // 0.02
+             Case{"69.5", "1143.854"},    // 0.02
+             Case{"70", "1179.541"},      // 0.00
              Case{"90.5", "762003.284"},  // 0.00
          }) {
         ProgramSession session;
@@ -127,8 +130,8 @@ TEST(Rafter1, PitchOutsideTheTableIsAskedAgain) {
         ProgramSession waiting;
         EXPECT_TRUE(waiting.runsUntilItWaits(rafter1, typed(pitch)));
         EXPECT_EQ(waiting.rows(15, 25),
-                  (std::vector<std::string>{"", "   Bitte nur ganze Gradzahlen eingeben !", "", "", "", "", "", "",
-                                            "", "", ""}))
+                  (std::vector<std::string>{"", "   Bitte nur ganze Gradzahlen eingeben !", "", "", "", "",
+                                            "", "", "", "", ""}))
             << pitch;
         EXPECT_EQ(console().screen.cursorColumn + 1, 1);
         EXPECT_EQ(console().screen.cursorRow + 1, 17);
@@ -153,12 +156,12 @@ TEST(Rafter1, PitchOutsideTheTableIsAskedAgain) {
 // section without height; no span and no width make the bending stress 0/0.
 TEST(Rafter1DeathTest, FaultsEndTheProgramBeforeAnyResultRow) {
     expectRunErrorsBelow(rafter1, {
-        {typed("0"), "b= 10", 200},
-        {typed("35", "3.5"), "b= 10", 200},
-        {typed("35", "0"), "b= 10", 200},
-        {"0,55\r0.2\r0.2\r35\r4\r80\r20\r0\r", "b= 0", 200},
-        {"0,55\r0.2\r0.2\r35\r0\r80\r20\r0\r", "b= 0", 207},
-    });
+                                      {typed("0"), "b= 10", 200},
+                                      {typed("35", "3.5"), "b= 10", 200},
+                                      {typed("35", "0"), "b= 10", 200},
+                                      {"0,55\r0.2\r0.2\r35\r4\r80\r20\r0\r", "b= 0", 200},
+                                      {"0,55\r0.2\r0.2\r35\r0\r80\r20\r0\r", "b= 0", 207},
+                                  });
 }
 
 }  // namespace

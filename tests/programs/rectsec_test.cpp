@@ -11,14 +11,28 @@ TEST(Rectsec, WorkedExampleOnScreenAndInTheReport) {
     session.run(rectsec, "20\r10\r6\r\r1\rTEIL1\r2\r");
 
     EXPECT_EQ(session.report("TEIL1.dat"),
-              ProgramSession::reportHead() +
-                  reportLines({"  Statische Werte von Rechteckquerschnitten", " ", " ", "  Eingabedaten: ", " ",
-                               "  Höhe         h= 20.00 cm"_cp850, "  Breite       b= 10.00 cm",
-                               "  Gamma         =  6.00 kN/m³"_cp850, " ", " ", " ", "  Berechnete Werte: ", " ",
-                               "  A             = 200.000 cm²"_cp850, "  G             = 120.000 N/m",
-                               "  Wy            = 666.667 cm³"_cp850, "  Iy            = 6666.667 cm^4",
-                               "  Wz            = 333.333 cm³"_cp850, "  Iz            = 1666.667 cm^4",
-                               "  iz            =   2.890 cm", "  iy            =   5.780 cm", " "}));
+              ProgramSession::reportHead() + reportLines({"  Statische Werte von Rechteckquerschnitten",
+                                                          " ",
+                                                          " ",
+                                                          "  Eingabedaten: ",
+                                                          " ",
+                                                          "  Höhe         h= 20.00 cm"_cp850,
+                                                          "  Breite       b= 10.00 cm",
+                                                          "  Gamma         =  6.00 kN/m³"_cp850,
+                                                          " ",
+                                                          " ",
+                                                          " ",
+                                                          "  Berechnete Werte: ",
+                                                          " ",
+                                                          "  A             = 200.000 cm²"_cp850,
+                                                          "  G             = 120.000 N/m",
+                                                          "  Wy            = 666.667 cm³"_cp850,
+                                                          "  Iy            = 6666.667 cm^4",
+                                                          "  Wz            = 333.333 cm³"_cp850,
+                                                          "  Iz            = 1666.667 cm^4",
+                                                          "  iz            =   2.890 cm",
+                                                          "  iy            =   5.780 cm",
+                                                          " "}));
     EXPECT_EQ(session.row(4), "   Statische Werte von Rechteckquerschnitten");
     EXPECT_EQ(session.row(9), "   Dateiname (z.B. TEIL1) :TEIL1");
 }
@@ -57,19 +71,25 @@ TEST(Rectsec, ResultScreen) {
     EXPECT_EQ(console().screen.at(3, 3).attribute, 0x0F);
 }
 
-struct Values { const char* typed; const char* rows[8]; };
+struct Values {
+    const char* typed;
+    const char* rows[8];
+};
 
 TEST(Rectsec, EdgeInputs) {
     for (const Values& c : {
              // h = 0: everything but iz is zero, and nothing faults
-             Values{"0\r10\r6\r", {"A  =   0.000 cm²", "G  =   0.000 N/m", "Wy =   0.000 cm³", "Iy =   0.000 cm^4",
-                                   "Wz =   0.000 cm³", "Iz =   0.000 cm^4", "iz =   2.890 cm", "iy =   0.000 cm"}},
+             Values{"0\r10\r6\r",
+                    {"A  =   0.000 cm²", "G  =   0.000 N/m", "Wy =   0.000 cm³", "Iy =   0.000 cm^4",
+                     "Wz =   0.000 cm³", "Iz =   0.000 cm^4", "iz =   2.890 cm", "iy =   0.000 cm"}},
              // a square section: the same values for both axes
-             Values{"12\r12\r6\r", {"A  = 144.000 cm²", "G  =  86.400 N/m", "Wy = 288.000 cm³", "Iy = 1728.000 cm^4",
-                                    "Wz = 288.000 cm³", "Iz = 1728.000 cm^4", "iz =   3.468 cm", "iy =   3.468 cm"}},
+             Values{"12\r12\r6\r",
+                    {"A  = 144.000 cm²", "G  =  86.400 N/m", "Wy = 288.000 cm³", "Iy = 1728.000 cm^4",
+                     "Wz = 288.000 cm³", "Iz = 1728.000 cm^4", "iz =   3.468 cm", "iy =   3.468 cm"}},
              // negative inputs give negative results, with a decimal comma
-             Values{"-2,5\r4\r6\r", {"A  = -10.000 cm²", "G  =  -6.000 N/m", "Wy =   4.167 cm³", "Iy =  -5.208 cm^4",
-                                     "Wz =  -6.667 cm³", "Iz = -13.333 cm^4", "iz =   1.156 cm", "iy =  -0.722 cm"}},
+             Values{"-2,5\r4\r6\r",
+                    {"A  = -10.000 cm²", "G  =  -6.000 N/m", "Wy =   4.167 cm³", "Iy =  -5.208 cm^4",
+                     "Wz =  -6.667 cm³", "Iz = -13.333 cm^4", "iz =   1.156 cm", "iy =  -0.722 cm"}},
          }) {
         ProgramSession session;
         session.run(rectsec, std::string(c.typed) + "\r2\r2\r");

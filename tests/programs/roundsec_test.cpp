@@ -18,14 +18,27 @@ TEST(Roundsec, WorkedExamplesOnScreenAndInTheReport) {
     EXPECT_TRUE(session.runsUntilItWaits(roundsec, "20\r6\r\r1\rTEIL2\r1\r10\r6\r"));
 
     EXPECT_EQ(session.report("TEIL2.dat"),
-              ProgramSession::reportHead() +
-                  reportLines({"  Statische Werte von Rundquerschnitten", " ", " ", "  Eingabedaten: ", " ",
-                               "  Durchmesser   d= 20.00 cm", "  Gamma          =  6.00 kN/m³"_cp850, " ", " ",
-                               " ", "  Berechnete Werte: ", " ", "  U             =  62.832 cm",
-                               "  A             = 314.159 cm²"_cp850, "  G             = 188.495 N/m",
-                               "  I             = 7853.975 cm^4", "  W             = 785.397 cm³"_cp850,
-                               "  i             =   5.000 cm", " ", "  max Sk = 7.500 m für Lambda = 150"_cp850,
-                               " "}));
+              ProgramSession::reportHead() + reportLines({"  Statische Werte von Rundquerschnitten",
+                                                          " ",
+                                                          " ",
+                                                          "  Eingabedaten: ",
+                                                          " ",
+                                                          "  Durchmesser   d= 20.00 cm",
+                                                          "  Gamma          =  6.00 kN/m³"_cp850,
+                                                          " ",
+                                                          " ",
+                                                          " ",
+                                                          "  Berechnete Werte: ",
+                                                          " ",
+                                                          "  U             =  62.832 cm",
+                                                          "  A             = 314.159 cm²"_cp850,
+                                                          "  G             = 188.495 N/m",
+                                                          "  I             = 7853.975 cm^4",
+                                                          "  W             = 785.397 cm³"_cp850,
+                                                          "  i             =   5.000 cm",
+                                                          " ",
+                                                          "  max Sk = 7.500 m für Lambda = 150"_cp850,
+                                                          " "}));
 
     EXPECT_EQ(cp850::toUtf8(session.row(4)), "   Statische Werte von Rundquerschnitten");
     EXPECT_EQ(cp850::toUtf8(session.row(8)), "   Durchmesser    [cm] d= 10");
@@ -39,17 +52,21 @@ TEST(Roundsec, WorkedExamplesOnScreenAndInTheReport) {
 }
 
 TEST(Roundsec, EdgeInputs) {
-    struct Case { const char* typed; std::vector<std::string> rows; };
+    struct Case {
+        const char* typed;
+        std::vector<std::string> rows;
+    };
     for (const Case& c : {
-             Case{"20\r6\r", {"   U = 62.832 cm", "   A = 314.159 cm²", "   G = 188.495 N/m", "   I = 7853.975 cm^4",
-                              "   W = 785.397 cm³", "   i = 5.000 cm", "",
-                              "   max Sk = 7.500 m für max Lambda = 150"}},
-             Case{"0\r6\r", {"   U = 0.000 cm", "   A = 0.000 cm²", "   G = 0.000 N/m", "   I = 0.000 cm^4",
-                             "   W = 0.000 cm³", "   i = 0.000 cm", "", "   max Sk = 0.000 m für max Lambda = 150"}},
+             Case{"20\r6\r",
+                  {"   U = 62.832 cm", "   A = 314.159 cm²", "   G = 188.495 N/m", "   I = 7853.975 cm^4",
+                   "   W = 785.397 cm³", "   i = 5.000 cm", "", "   max Sk = 7.500 m für max Lambda = 150"}},
+             Case{"0\r6\r",
+                  {"   U = 0.000 cm", "   A = 0.000 cm²", "   G = 0.000 N/m", "   I = 0.000 cm^4",
+                   "   W = 0.000 cm³", "   i = 0.000 cm", "", "   max Sk = 0.000 m für max Lambda = 150"}},
              // a negative diameter: negative U, W, i and max Sk
-             Case{"-4\r6\r", {"   U = -12.566 cm", "   A = 12.566 cm²", "   G = 7.540 N/m", "   I = 12.566 cm^4",
-                              "   W = -6.283 cm³", "   i = -1.000 cm", "",
-                              "   max Sk = -1.500 m für max Lambda = 150"}},
+             Case{"-4\r6\r",
+                  {"   U = -12.566 cm", "   A = 12.566 cm²", "   G = 7.540 N/m", "   I = 12.566 cm^4",
+                   "   W = -6.283 cm³", "   i = -1.000 cm", "", "   max Sk = -1.500 m für max Lambda = 150"}},
          }) {
         ProgramSession session;
         session.run(roundsec, std::string(c.typed) + "\r2\r2\r");

@@ -4,10 +4,10 @@
 #include <utility>
 #include <vector>
 
+#include "memory_program_session.h"
 #include "notch1.h"
 #include "notch2.h"
 #include "notch3.h"
-#include "memory_program_session.h"
 #include "program_checks.h"
 
 namespace {
@@ -16,7 +16,8 @@ struct Program {
     const char* name;
     void (*routine)();
 };
-constexpr Program notch1Program{"Notch1", notch1}, notch2Program{"Notch2", notch2}, notch3Program{"Notch3", notch3};
+constexpr Program notch1Program{"Notch1", notch1}, notch2Program{"Notch2", notch2},
+    notch3Program{"Notch3", notch3};
 
 std::string utf8Row(const ProgramSession& session, int y) { return cp850::toUtf8(session.row(y)); }
 
@@ -27,20 +28,22 @@ struct Example {
 };
 
 Rows singleStepRows(const char* F, const char* tv, const char* lv, const char* sigmaD) {
-    return {{15, std::string("   Aufnehmbare Strebendruck-Kraft       F = ") + F + " kN"},
-            {16, std::string("   Versatztiefe                        tv = ") + tv + " cm"},
-            {17, std::string("   erf. Vorholzlänge             erf. lv >= ") + lv + " cm"},
-            {18, std::string("   SigmaD-Nachweis der Strebe             = ") + sigmaD + " N/cm² < 1000 N/cm² ?"}};
+    return {
+        {15, std::string("   Aufnehmbare Strebendruck-Kraft       F = ") + F + " kN"},
+        {16, std::string("   Versatztiefe                        tv = ") + tv + " cm"},
+        {17, std::string("   erf. Vorholzlänge             erf. lv >= ") + lv + " cm"},
+        {18, std::string("   SigmaD-Nachweis der Strebe             = ") + sigmaD + " N/cm² < 1000 N/cm² ?"}};
 }
 
 Rows doubleStepRows(const char* F, const char* tv1, const char* tv2, const char* lv1, const char* lv2,
                     const char* sigmaD) {
-    return {{14, std::string("   Aufnehmbare Strebendruck-Kraft        F = ") + F + " kN"},
-            {15, std::string("   Versatztiefe                        tv1 = ") + tv1 + " cm"},
-            {16, std::string("   Versatztiefe                        tv2 = ") + tv2 + " cm"},
-            {17, std::string("   erf. Vorholzlänge             erf. lv1 >= ") + lv1 + " cm"},
-            {18, std::string("   erf. Vorholzlänge             erf. lv2 >= ") + lv2 + " cm"},
-            {19, std::string("   SigmaD-Nachweis der Strebe             = ") + sigmaD + " N/cm² < 1000 N/cm² ?"}};
+    return {
+        {14, std::string("   Aufnehmbare Strebendruck-Kraft        F = ") + F + " kN"},
+        {15, std::string("   Versatztiefe                        tv1 = ") + tv1 + " cm"},
+        {16, std::string("   Versatztiefe                        tv2 = ") + tv2 + " cm"},
+        {17, std::string("   erf. Vorholzlänge             erf. lv1 >= ") + lv1 + " cm"},
+        {18, std::string("   erf. Vorholzlänge             erf. lv2 >= ") + lv2 + " cm"},
+        {19, std::string("   SigmaD-Nachweis der Strebe             = ") + sigmaD + " N/cm² < 1000 N/cm² ?"}};
 }
 
 // One row of the result screen.
@@ -66,7 +69,8 @@ TEST(Notch, WorkedExamplesOnTheResultScreen) {
              Example{notch1Program, "14\r10\r1\r30\r", singleStepRows("0.00", "0.00", "0.00", "0.00")},
              // negative inputs give negative results without a message, the
              // decimal comma reads as a point
-             Example{notch1Program, "-14\r10\r16,5\r30\r", singleStepRows("29.23", "4.00", "28.12", "-208.77")},
+             Example{notch1Program, "-14\r10\r16,5\r30\r",
+                     singleStepRows("29.23", "4.00", "28.12", "-208.77")},
 
              Example{notch2Program, "14\r10\r16\r30\r", singleStepRows("24.25", "4.00", "23.32", "173.20")},
              Example{notch2Program, "14\r10\r20\r30\r", singleStepRows("24.25", "4.00", "23.32", "173.20")},
@@ -147,31 +151,34 @@ TEST(Notch, ResultScreensKeepTheStartUpAttribute) {
     heelBelow[4] = "   erf. Vorholzlänge             erf. lv >= 23.32 cm";
     heelBelow[5] = "   SigmaD-Nachweis der Strebe             = 173.20 N/cm² < 1000 N/cm² ?";
     for (const ResultScreen& s : {
-             ResultScreen{notch1Program, screen("   Stirnversatz für Winkel von 5° - 60° !", singleStepBelow)},
+             ResultScreen{notch1Program,
+                          screen("   Stirnversatz für Winkel von 5° - 60° !", singleStepBelow)},
              ResultScreen{notch2Program, screen("   Fersenversatz für Winkel von 5° - 60° !", heelBelow)},
-             ResultScreen{notch3Program,
-                    screen("   Doppelter-Versatz für Winkel von 5° - 60° !",
-                           {
-                               "",
-                               "   Aufnehmbare Strebendruck-Kraft        F = 47.63 kN",
-                               "   Versatztiefe                        tv1 = 3.20 cm",
-                               "   Versatztiefe                        tv2 = 4.00 cm",
-                               "   erf. Vorholzlänge             erf. lv1 >= 22.50 cm",
-                               "   erf. Vorholzlänge             erf. lv2 >= 45.82 cm",
-                               "   SigmaD-Nachweis der Strebe             = 340.22 N/cm² < 1000 N/cm² ?",
-                               "",
-                               "   Für lv1 sollte min. 20 cm genommen werden, wegen Spaltgefahr des Holzes.",
-                               "   Der Versatz ist durch Bolzen, Laschen, etc. konstruktiv zu sichern.",
-                               "",
-                               "   (1) Daten in Datei speichern ? (2) Weiter ? 2",
-                               "   (1) Weitere Eingabe ? (2) Beenden ?",
-                           })},
+             ResultScreen{
+                 notch3Program,
+                 screen("   Doppelter-Versatz für Winkel von 5° - 60° !",
+                        {
+                            "",
+                            "   Aufnehmbare Strebendruck-Kraft        F = 47.63 kN",
+                            "   Versatztiefe                        tv1 = 3.20 cm",
+                            "   Versatztiefe                        tv2 = 4.00 cm",
+                            "   erf. Vorholzlänge             erf. lv1 >= 22.50 cm",
+                            "   erf. Vorholzlänge             erf. lv2 >= 45.82 cm",
+                            "   SigmaD-Nachweis der Strebe             = 340.22 N/cm² < 1000 N/cm² ?",
+                            "",
+                            "   Für lv1 sollte min. 20 cm genommen werden, wegen Spaltgefahr des Holzes.",
+                            "   Der Versatz ist durch Bolzen, Laschen, etc. konstruktiv zu sichern.",
+                            "",
+                            "   (1) Daten in Datei speichern ? (2) Weiter ? 2",
+                            "   (1) Weitere Eingabe ? (2) Beenden ?",
+                        })},
          }) {
         ProgramSession session;
         EXPECT_TRUE(session.runsUntilItWaits(s.program.routine, "14\r10\r16\r30\r2\r"));
         EXPECT_EQ(utf8Row(session, 1), "") << s.program.name;
         EXPECT_EQ(session.row(2), "   " + std::string(bannerLine())) << s.program.name;
-        for (int y = 3; y <= 25; ++y) EXPECT_EQ(utf8Row(session, y), s.rows[y - 3]) << s.program.name << " row " << y;
+        for (int y = 3; y <= 25; ++y)
+            EXPECT_EQ(utf8Row(session, y), s.rows[y - 3]) << s.program.name << " row " << y;
         for (const Cell& cell : console().screen.cells) ASSERT_EQ(cell.attribute, 0x07) << s.program.name;
     }
 }
@@ -249,10 +256,12 @@ TEST(Notch, WorkedExampleReportsAndTheirSaveDialogs) {
     for (const Saved& s : {
              Saved{notch1Program, "1", "   Stirnversatz - für Winkel von 5° bis 60° !", frontStepReport},
              Saved{notch2Program, "0", "   Fersenversatz - für Winkel von 5° bis 60° !", heelStepReport()},
-             Saved{notch3Program, "1.5", "   Doppelter-Versatz - für Winkel von 5° bis 60° !", doubleStepReport()},
+             Saved{notch3Program, "1.5", "   Doppelter-Versatz - für Winkel von 5° bis 60° !",
+                   doubleStepReport()},
          }) {
         ProgramSession session;
-        EXPECT_TRUE(session.runsUntilItWaits(s.program.routine, "14\r10\r16\r30\r" + std::string(s.saveAnswer) + "\rstrebe\r"));
+        EXPECT_TRUE(session.runsUntilItWaits(s.program.routine,
+                                             "14\r10\r16\r30\r" + std::string(s.saveAnswer) + "\rstrebe\r"));
         EXPECT_EQ(cp850::toUtf8(session.report("strebe.dat")), reportText(s.report)) << s.program.name;
         EXPECT_EQ(utf8Row(session, 4), s.dialogTitle) << s.program.name;
         EXPECT_EQ(utf8Row(session, 9), "   Dateiname (z.B. STREBE1) :strebe") << s.program.name;
@@ -295,7 +304,8 @@ TEST(NotchDeathTest, AnAngleOutsideFiveToSixtyEndsTheProgramNormally) {
         EXPECT_EXIT(session.run(r.program.routine, "14\r10\r16\r" + std::string(r.alpha) + "\r\r"),
                     testing::ExitedWithCode(0),
                     "^([^\n]*\n){10}   Anschlu\xE1winkel                        \\[\xF8\\]  = " +
-                        std::string(r.alpha) + "\n\n\n\n\n   Winkel liegt nicht zwischen 5\xF8 und 60\xF8 Grad !\n{10}$")
+                        std::string(r.alpha) +
+                        "\n\n\n\n\n   Winkel liegt nicht zwischen 5\xF8 und 60\xF8 Grad !\n{10}$")
             << r.program.name << " " << r.alpha;
         EXPECT_EQ(session.directory.names(), "");
     }
@@ -307,9 +317,9 @@ TEST(NotchDeathTest, AZeroSectionFaultsInTheStressOfTheStrut) {
     for (const Program& program : {notch1Program, notch2Program, notch3Program}) {
         SCOPED_TRACE(program.name);
         expectRunErrorsBelow(program.routine, {
-            {"14\r0\r16\r30\r", "= 30", 207, 12},
-            {"0\r10\r16\r30\r", "= 30", 200, 12},
-        });
+                                                  {"14\r0\r16\r30\r", "= 30", 207, 12},
+                                                  {"0\r10\r16\r30\r", "= 30", 200, 12},
+                                              });
     }
     expectRunErrorsBelow(notch1, {{"0\r10\r1\r30\r", "= 30", 207, 12}});  // tv = 0 leaves no force either
 }

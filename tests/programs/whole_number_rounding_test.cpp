@@ -8,16 +8,19 @@
 
 #include "angle_tables.h"
 #include "memory_console.h"
+#include "memory_program_session.h"
 #include "notch1.h"
 #include "numbers.h"
 #include "omega.h"
-#include "memory_program_session.h"
 #include "program_checks.h"
 
 namespace {
 
 TEST(RoundToWhole, GoesToTheNearestIntegerAndAnExactHalfToTheEvenOne) {
-    struct Case { long double x; std::int32_t whole; };
+    struct Case {
+        long double x;
+        std::int32_t whole;
+    };
     for (Case c : {Case{0.5L, 0}, Case{1.5L, 2}, Case{2.5L, 2}, Case{-2.5L, -2}, Case{-0.4L, 0},
                    Case{2147483647.49L, 2147483647}, Case{-2147483648.5L, INT32_MIN}})
         EXPECT_EQ(roundToWhole(c.x), c.whole) << static_cast<double>(c.x);
@@ -38,7 +41,10 @@ void expectRunError207(long double (*round)(long double), long double x) {
 // tvmax − 0.5 is what the notch depth rounds, so its edges lie half a
 // centimetre higher, and 2^31 itself rounds up to the even 2^31.
 TEST(RoundToWholeDeathTest, BothUsersMeetTheSame32BitEdges) {
-    struct Case { long double (*round)(long double); long double inside, insideWhole, outside; };
+    struct Case {
+        long double (*round)(long double);
+        long double inside, insideWhole, outside;
+    };
     for (Case c : {Case{roundLambda, 2147483647.49L, 2147483647, 2147483647.5L},
                    Case{roundLambda, -2147483648.5L, INT32_MIN, -2147483648.51L},
                    Case{notchDepth, 2147483647.5L, 2147483647, 2147483648.0L},
@@ -46,7 +52,8 @@ TEST(RoundToWholeDeathTest, BothUsersMeetTheSame32BitEdges) {
         EXPECT_EQ(c.round(c.inside), c.insideWhole) << static_cast<double>(c.inside);
         expectRunError207(c.round, c.outside);
     }
-    for (long double x : {std::numeric_limits<long double>::quiet_NaN(), 1e12L, -std::numeric_limits<long double>::infinity()})
+    for (long double x : {std::numeric_limits<long double>::quiet_NaN(), 1e12L,
+                          -std::numeric_limits<long double>::infinity()})
         expectRunError207(notchDepth, x);
 }
 
@@ -56,7 +63,8 @@ TEST(RoundToWholeDeathTest, ANotchTooDeepFor32BitsEndsNotch1WithRunError207) {
     ProgramSession session;
     EXPECT_THROW(session.run(notch1, "14\r10\r8589934590\r30\r"), std::runtime_error);
     EXPECT_EQ(cp850::toUtf8(session.row(16)), "   Versatztiefe                        tv = 2147483647.00 cm");
-    expectRunErrorsBelow(notch1, {{"14\r10\r8589934592\r30\r", "= 30", 207}, {"14\r10\r1e12\r30\r", "= 30", 207}});
+    expectRunErrorsBelow(notch1,
+                         {{"14\r10\r8589934592\r30\r", "= 30", 207}, {"14\r10\r1e12\r30\r", "= 30", 207}});
 }
 
 }  // namespace

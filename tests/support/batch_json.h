@@ -51,7 +51,9 @@ inline std::optional<JsonCheck> jsonCheck(const std::string& line, const std::st
     const std::size_t at = line.find("{\"name\":\"" + name + "\"");
     if (at == std::string::npos) return std::nullopt;
     const std::string entry = line.substr(at, line.find('}', at) - at);
-    auto field = [&](const std::string& key) { return entry.c_str() + entry.find("\"" + key + "\":") + key.size() + 3; };
+    auto field = [&](const std::string& key) {
+        return entry.c_str() + entry.find("\"" + key + "\":") + key.size() + 3;
+    };
     JsonCheck check{std::strtod(field("wert"), nullptr), std::strtod(field("grenze"), nullptr), std::nullopt,
                     std::string_view(field("erfuellt")).starts_with("true")};
     if (!std::string_view(field("eta")).starts_with("null")) check.eta = std::strtod(field("eta"), nullptr);

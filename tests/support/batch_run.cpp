@@ -41,7 +41,8 @@ void exchange(int in, int out, int err, const std::string& input, BatchRun& run)
 
 }  // namespace
 
-BatchRun runProgram(const std::string& program, const std::vector<std::string>& arguments, const std::string& input) {
+BatchRun runProgram(const std::string& program, const std::vector<std::string>& arguments,
+                    const std::string& input) {
     int in[2], out[2], err[2];
     if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0)
         throw std::runtime_error("no pipes");

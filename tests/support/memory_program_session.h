@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "cp850.h"
+#include "memory_console.h"
 #include "platform.h"
 #include "screen_rows.h"
-#include "memory_console.h"
 #include "temp_directory.h"
 
 struct ProgramSession {

@@ -11,8 +11,8 @@
 #include "console.h"
 #include "cp850.h"
 #include "cycle.h"
-#include "platform.h"
 #include "memory_program_session.h"
+#include "platform.h"
 #include "rows.h"
 
 // The whole screen: the rows given, the credits line on row 2 unless
@@ -22,7 +22,8 @@
 inline void expectScreen(const ProgramSession& session, const Rows& rows, bool banner = true) {
     const int screenRows = console().screen.rows;
     std::string shown;
-    for (int y = 1; y <= screenRows; ++y) shown += std::to_string(y) + ": " + cp850::toUtf8(session.row(y)) + "\n";
+    for (int y = 1; y <= screenRows; ++y)
+        shown += std::to_string(y) + ": " + cp850::toUtf8(session.row(y)) + "\n";
     for (int y = 1; y <= screenRows; ++y) {
         std::string expected = y == 2 && banner ? "   " + cp850::toUtf8(bannerLine()) : "";
         if (auto given = rows.find(y); given != rows.end()) expected = given->second;

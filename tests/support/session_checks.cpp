@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -13,7 +14,6 @@
 #include <iterator>
 #include <sstream>
 #include <stdexcept>
-#include <algorithm>
 
 namespace fs = std::filesystem;
 
@@ -58,8 +58,7 @@ std::string toCp850(std::string_view text) {
                                          << term.screenDump();
 }
 
-::testing::AssertionResult waitsAt(TerminalSession& term, int row, std::string_view text,
-                                   int column) {
+::testing::AssertionResult waitsAt(TerminalSession& term, int row, std::string_view text, int column) {
     const std::string trimmed = rtrim(std::string(text));
     bool ok = term.waitUntil([&] {
         return term.row(row) == trimmed && term.cursor() == std::pair{column, row};
@@ -87,8 +86,7 @@ std::string toCp850(std::string_view text) {
         size_t end = bytes.find("\r\n", start);
         if (end == std::string::npos) {
             return ::testing::AssertionFailure()
-                   << "the report does not end with CR LF; it ends with\n  "
-                   << visible(bytes.substr(start));
+                   << "the report does not end with CR LF; it ends with\n  " << visible(bytes.substr(start));
         }
         lines.push_back(bytes.substr(start, end - start));
         start = end + 2;
@@ -115,15 +113,16 @@ std::string toCp850(std::string_view text) {
         }
     }
     if (problems.str().empty()) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << path << " (" << lines.size() << " lines, "
-                                         << expectedUtf8.size() << " expected):\n"
-                                         << problems.str();
+    return ::testing::AssertionFailure()
+           << path << " (" << lines.size() << " lines, " << expectedUtf8.size() << " expected):\n"
+           << problems.str();
 }
 
 ::testing::AssertionResult sameModes(const termios& before, const termios& now) {
     std::ostringstream diff;
     auto flags = [&](const char* name, tcflag_t a, tcflag_t b) {
-        if (a != b) diff << "  " << name << " was 0" << std::oct << a << ", is now 0" << b << std::dec << "\n";
+        if (a != b)
+            diff << "  " << name << " was 0" << std::oct << a << ", is now 0" << b << std::dec << "\n";
     };
     flags("c_iflag", before.c_iflag, now.c_iflag);
     flags("c_oflag", before.c_oflag, now.c_oflag);
@@ -131,7 +130,8 @@ std::string toCp850(std::string_view text) {
     flags("c_lflag", before.c_lflag, now.c_lflag);
     for (int i = 0; i < NCCS; ++i)
         if (before.c_cc[i] != now.c_cc[i])
-            diff << "  c_cc[" << i << "] was " << int(before.c_cc[i]) << ", is now " << int(now.c_cc[i]) << "\n";
+            diff << "  c_cc[" << i << "] was " << int(before.c_cc[i]) << ", is now " << int(now.c_cc[i])
+                 << "\n";
     if (diff.str().empty()) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "the pty settings were not restored:\n" << diff.str();
 }
@@ -144,6 +144,6 @@ std::string toCp850(std::string_view text) {
 ::testing::AssertionResult bannerAtColumn4(const std::string& row2) {
     if (row2.size() > 3 && row2.compare(0, 3, "   ") == 0 && row2[3] != ' ')
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "row 2 should hold the credits line from column 4, but is\n   |"
-                                         << row2;
+    return ::testing::AssertionFailure()
+           << "row 2 should hold the credits line from column 4, but is\n   |" << row2;
 }

@@ -14,7 +14,9 @@
 #include "terminal_session.h"
 
 // The built binary of a program, by name ("Colum3").
-inline std::string programPath(std::string_view name) { return std::string(PROGRAMS_DIR) + "/" + std::string(name); }
+inline std::string programPath(std::string_view name) {
+    return std::string(PROGRAMS_DIR) + "/" + std::string(name);
+}
 
 // UTF-8 text as code page 850 bytes; throws on a character the code page lacks.
 std::string toCp850(std::string_view utf8);
@@ -26,8 +28,7 @@ std::string toCp850(std::string_view utf8);
 ::testing::AssertionResult rowBecomes(TerminalSession& term, int row, std::string_view text);
 // Row `row` reads `text` and the cursor stands at (column, row): the program
 // has written everything up to the point where it waits for a key.
-::testing::AssertionResult waitsAt(TerminalSession& term, int row, std::string_view text,
-                                   int column);
+::testing::AssertionResult waitsAt(TerminalSession& term, int row, std::string_view text, int column);
 // Row `row` reads `text` and the cursor stands right behind it (behind its
 // trailing blanks too): the program waits for input typed there.
 ::testing::AssertionResult waitsBehind(TerminalSession& term, int row, std::string_view text);

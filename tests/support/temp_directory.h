@@ -28,7 +28,8 @@ public:
     // The names of the files in it, sorted.
     std::vector<std::string> fileNames() const {
         std::vector<std::string> names;
-        for (auto& entry : std::filesystem::directory_iterator(path_)) names.push_back(entry.path().filename().string());
+        for (auto& entry : std::filesystem::directory_iterator(path_))
+            names.push_back(entry.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
     }

@@ -50,7 +50,9 @@ milliseconds remaining(Clock::time_point deadline) {
     return left.count() > 0 ? left : milliseconds{0};
 }
 
-[[noreturn]] void fail(const char* what) { throw std::runtime_error(std::string(what) + ": " + std::strerror(errno)); }
+[[noreturn]] void fail(const char* what) {
+    throw std::runtime_error(std::string(what) + ": " + std::strerror(errno));
+}
 
 }  // namespace
 
@@ -347,7 +349,8 @@ std::string TerminalSession::row(int row) const {
         if (cell.chars[0] == 0 || cell.chars[0] == static_cast<uint32_t>(-1)) {
             text += ' ';
         } else {
-            for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && cell.chars[i] != 0; ++i) utf8::append(text, cell.chars[i]);
+            for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && cell.chars[i] != 0; ++i)
+                utf8::append(text, cell.chars[i]);
         }
         if (cell.width > 1) col += cell.width - 1;
     }
@@ -361,7 +364,8 @@ TerminalSession::CellLook TerminalSession::look(int row, int column) const {
     vterm_screen_get_cell(screen_, VTermPos{row - 1, column - 1}, &cell);
     CellLook look;
     if (cell.chars[0] == 0 || cell.chars[0] == static_cast<uint32_t>(-1)) look.text = " ";
-    for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && cell.chars[i] != 0; ++i) utf8::append(look.text, cell.chars[i]);
+    for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && cell.chars[i] != 0; ++i)
+        utf8::append(look.text, cell.chars[i]);
     auto index = [](const VTermColor& color, bool isDefault) {
         return isDefault || !VTERM_COLOR_IS_INDEXED(&color) ? -1 : color.indexed.idx;
     };

@@ -156,10 +156,10 @@ private:
     int columns_ = 80;
     int rows_ = 25;
     std::optional<std::pair<int, int>> reported_;
-    int master_ = -1;   // the pty, or -1 on pipes
-    int slave_ = -1;    // held open so the pty settings outlive the program
-    int input_ = -1;    // where typed bytes go: the pty, or a pipe
-    int output_ = -1;   // where the program's bytes come from
+    int master_ = -1;    // the pty, or -1 on pipes
+    int slave_ = -1;     // held open so the pty settings outlive the program
+    int input_ = -1;     // where typed bytes go: the pty, or a pipe
+    int output_ = -1;    // where the program's bytes come from
     int heldPipe_ = -1;  // the reading end of the input pipe, so a write never raises SIGPIPE
     pid_t pid_ = -1;
     Clock::time_point startedAt_;

@@ -67,7 +67,8 @@ char latin9Byte(char32_t c) {
     for (auto [byte, character] : latin9Replaced)
         if (character == c) return static_cast<char>(byte);
     if (c >= 0xA0 && c <= 0xFF) return static_cast<char>(c);
-    throw std::invalid_argument("ISO-8859-15 has no byte for U+" + std::to_string(static_cast<unsigned long>(c)));
+    throw std::invalid_argument("ISO-8859-15 has no byte for U+" +
+                                std::to_string(static_cast<unsigned long>(c)));
 }
 
 }  // namespace utf8

@@ -71,8 +71,9 @@ extern "C" int regexec(const regex_t* re, const char* text, size_t count, regmat
     std::cmatch match;
     if (!re->compiled || !std::regex_search(text, match, *static_cast<const std::regex*>(re->compiled)))
         return REG_NOMATCH;
-    if (count > 0) matches[0] = {static_cast<regoff_t>(match.position(0)),
-                                 static_cast<regoff_t>(match.position(0) + match.length(0))};
+    if (count > 0)
+        matches[0] = {static_cast<regoff_t>(match.position(0)),
+                      static_cast<regoff_t>(match.position(0) + match.length(0))};
     return 0;
 }
 

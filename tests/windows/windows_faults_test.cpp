@@ -38,15 +38,60 @@ struct Fault {
 
 // The same faults as the Linux build's signal tests, through Windows' exceptions.
 const Fault faults[] = {
-    {"extended division by zero", [] { volatile long double a = 1, b = 0; extendedSink = a / b; }, 200},
-    {"extended 0/0", [] { volatile long double a = 0, b = 0; extendedSink = a / b; }, 207},
-    {"extended overflow", [] { volatile long double a = LDBL_MAX; extendedSink = a * 2; }, 205},
-    {"Real48 beyond the double range", [] { volatile long double a = 1e400L; extendedSink = Real48(a); }, 205},
-    {"double division by zero", [] { volatile double a = 1, b = 0; doubleSink = a / b; }, 200},
-    {"double 0/0", [] { volatile double a = 0, b = 0; doubleSink = a / b; }, 207},
-    {"double overflow", [] { volatile double a = DBL_MAX; doubleSink = a * 2; }, 205},
-    {"integer division by zero", [] { volatile int a = 1, b = 0; intSink = a / b; }, 200},
-    {"write through a null pointer", [] { volatile int* volatile p = nullptr; *p = 1; }, 216},
+    {"extended division by zero",
+     [] {
+         volatile long double a = 1, b = 0;
+         extendedSink = a / b;
+     },
+     200},
+    {"extended 0/0",
+     [] {
+         volatile long double a = 0, b = 0;
+         extendedSink = a / b;
+     },
+     207},
+    {"extended overflow",
+     [] {
+         volatile long double a = LDBL_MAX;
+         extendedSink = a * 2;
+     },
+     205},
+    {"Real48 beyond the double range",
+     [] {
+         volatile long double a = 1e400L;
+         extendedSink = Real48(a);
+     },
+     205},
+    {"double division by zero",
+     [] {
+         volatile double a = 1, b = 0;
+         doubleSink = a / b;
+     },
+     200},
+    {"double 0/0",
+     [] {
+         volatile double a = 0, b = 0;
+         doubleSink = a / b;
+     },
+     207},
+    {"double overflow",
+     [] {
+         volatile double a = DBL_MAX;
+         doubleSink = a * 2;
+     },
+     205},
+    {"integer division by zero",
+     [] {
+         volatile int a = 1, b = 0;
+         intSink = a / b;
+     },
+     200},
+    {"write through a null pointer",
+     [] {
+         volatile int* volatile p = nullptr;
+         *p = 1;
+     },
+     216},
     {"endless recursion", [] { intSink = recurse(0); }, 202},
     {"breakpoint trap", [] { asm volatile("int3"); }, 305},
 };
@@ -97,17 +142,27 @@ TEST(RunErrorOfException, FollowsTheFaultTable) {
         int number;
     };
     const Case cases[] = {
-        {EXCEPTION_FLT_DIVIDE_BY_ZERO, 0, 200},    {EXCEPTION_INT_DIVIDE_BY_ZERO, 0, 200},
-        {EXCEPTION_ARRAY_BOUNDS_EXCEEDED, 0, 201}, {EXCEPTION_STACK_OVERFLOW, 0, 202},
-        {EXCEPTION_FLT_OVERFLOW, 0, 205},          {EXCEPTION_FLT_UNDERFLOW, 0, 206},
-        {EXCEPTION_FLT_INVALID_OPERATION, 0, 207}, {EXCEPTION_INT_OVERFLOW, 0, 215},
-        {EXCEPTION_ACCESS_VIOLATION, 0, 216},      {EXCEPTION_BREAKPOINT, 0, 305},
+        {EXCEPTION_FLT_DIVIDE_BY_ZERO, 0, 200},
+        {EXCEPTION_INT_DIVIDE_BY_ZERO, 0, 200},
+        {EXCEPTION_ARRAY_BOUNDS_EXCEEDED, 0, 201},
+        {EXCEPTION_STACK_OVERFLOW, 0, 202},
+        {EXCEPTION_FLT_OVERFLOW, 0, 205},
+        {EXCEPTION_FLT_UNDERFLOW, 0, 206},
+        {EXCEPTION_FLT_INVALID_OPERATION, 0, 207},
+        {EXCEPTION_INT_OVERFLOW, 0, 215},
+        {EXCEPTION_ACCESS_VIOLATION, 0, 216},
+        {EXCEPTION_BREAKPOINT, 0, 305},
         // 64-bit Windows raises SSE faults as "multiple traps", the cause in MXCSR.
-        {0xC00002B5, 0x1904, 200}, {0xC00002B5, 0x1908, 205}, {0xC00002B4, 0x1910, 206},
+        {0xC00002B5, 0x1904, 200},
+        {0xC00002B5, 0x1908, 205},
+        {0xC00002B4, 0x1910, 206},
         {0xC00002B5, 0x1901, 207},
         // Not the program's fault: Wine's Ctrl+C notice, a C++ exception
         // (MSVC's and GCC's), a debugger's message.
-        {DBG_CONTROL_C, 0, 0}, {DBG_CONTROL_BREAK, 0, 0}, {0xE06D7363, 0, 0}, {0x20474343, 0, 0},
+        {DBG_CONTROL_C, 0, 0},
+        {DBG_CONTROL_BREAK, 0, 0},
+        {0xE06D7363, 0, 0},
+        {0x20474343, 0, 0},
         {0x406D1388, 0, 0},
     };
     for (const Case& c : cases)

@@ -15,8 +15,8 @@ namespace {
 
 // The file's bytes, read with others still writing it.
 std::string sharedContents(const wchar_t* name) {
-    HANDLE file = CreateFileW(name, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
-                              nullptr);
+    HANDLE file = CreateFileW(name, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                              0, nullptr);
     if (file == INVALID_HANDLE_VALUE) return "(not readable: " + std::to_string(GetLastError()) + ")";
     char bytes[256];
     DWORD n = 0;
@@ -27,7 +27,8 @@ std::string sharedContents(const wchar_t* name) {
 
 TEST(ReportFileDeathTest, AFileAnotherWriterHoldsIsASharingViolationAndStaysUntouched) {
     TempDirectory dir;
-    HANDLE other = CreateFileW(L"busy.dat", GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS, 0, nullptr);
+    HANDLE other =
+        CreateFileW(L"busy.dat", GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS, 0, nullptr);
     ASSERT_NE(other, INVALID_HANDLE_VALUE);
     DWORD written = 0;
     WriteFile(other, "theirs", 6, &written, nullptr);
@@ -57,7 +58,9 @@ TEST(ReportFile, IsReadableWhileWrittenAndEmptiedWhenOpenedAgain) {
 
 TEST(ReportFile, TheCodePage850NameIsTheFilesUnicodeName) {
     TempDirectory dir;
-    ReportFile report("Pr\x81" "fung.dat");
+    ReportFile report(
+        "Pr\x81"
+        "fung.dat");
     report.close();
     EXPECT_TRUE(std::filesystem::exists(L"Pr\u00FCfung.dat"));
 }
