@@ -240,10 +240,20 @@ TEST(KeyDecoderTest, Utf8CharactersBecomeTheirCodePage850Byte) {
         int character;
     };
     const Case cases[] = {
-        {"ü", 0x81}, {"ß", 0xE1}, {"²", 0xFD}, {"Ä", 0x8E}, {"Ö", 0x99},      {"Ü", 0x9A}, {"ä", 0x84},
-        {"ö", 0x94}, {"é", 0x82}, {"§", 0xF5}, {"µ", 0xE6}, {"\u00A0", 0xFF},  // no-break space, the last
-                                                                               // byte of the page
-        {"░", 0xB0},                                                           // three bytes in UTF-8
+        {"ü", 0x81},
+        {"ß", 0xE1},
+        {"²", 0xFD},
+        {"Ä", 0x8E},
+        {"Ö", 0x99},
+        {"Ü", 0x9A},
+        {"ä", 0x84},
+        {"ö", 0x94},
+        {"é", 0x82},
+        {"§", 0xF5},
+        {"µ", 0xE6},
+        {"\u00A0", 0xFF},  // no-break space, the last
+                           // byte of the page
+        {"░", 0xB0},       // three bytes in UTF-8
     };
     for (const auto& [bytes, character] : cases) {
         SCOPED_TRACE(show(bytes));
