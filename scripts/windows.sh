@@ -25,14 +25,18 @@ export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 unset DISPLAY WAYLAND_DISPLAY
 mkdir -p "$WINEPREFIX"
-# One server for all the runs (it would otherwise start and stop with each
-# program), ended however this script ends.
-wineserver --persistent
 trap 'wineserver --kill' EXIT
+# wineboot returns while the new prefix is still being set up; programs
+# started meanwhile are slow to get their console and miss typed keys.
+# Waiting for its server to end waits for the set-up (a few seconds).
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   echo "Creating the Wine prefix $WINEPREFIX" >&2
   wineboot --init >/dev/null 2>&1
+  wineserver --wait
 fi
+# One server for all the runs (it would otherwise start and stop with each
+# program), ended however this script ends.
+wineserver --persistent
 # The first program of a fresh server starts Wine's own services; two test
 # programs doing that at once (ctest -j) can leave one hanging.
 wine cmd.exe /c exit </dev/null >/dev/null 2>&1

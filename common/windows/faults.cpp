@@ -1,8 +1,10 @@
 #include "faults.h"
 
+#include "console.h"
 #include "console_window.h"
 #include "failure.h"
 #include "platform.h"
+#include "standard_output.h"
 
 namespace {
 
@@ -46,6 +48,8 @@ int runErrorOfSseFlags(DWORD mxcsr) {
 // operation, division by zero and overflow unmasked (bits 0, 2, 3 clear).
 // Loaded directly: _controlfp on 64-bit Windows sets only the SSE unit.
 constexpr unsigned short trappingControlWord = 0x0372;
+// Every exception masked, as after fninit.
+constexpr unsigned short quietControlWord = 0x037F;
 // MXCSR with the same three unmasked.
 constexpr unsigned int trappingMxcsr = 0x1900;
 constexpr unsigned int quietMxcsr = 0x1F80;
@@ -73,21 +77,49 @@ DWORD WINAPI endWithRunError(void* fault) {
     runErrorAt(f->number, f->location);
 }
 
+Fault scriptedFault;
+
+// Entered as if the faulting instruction had called it: the run error
+// throws from here, through the faulting code's frames, to the scripted
+// case, as a fault handler itself cannot throw reliably on Windows.
+[[noreturn]] void throwScriptedRunError() { runErrorAt(scriptedFault.number, scriptedFault.location); }
+
+// The faulting thread goes on in `throwScriptedRunError`, with a clean
+// floating-point unit (everything masked, the x87 stack empty, no flag
+// pending), so neither the thrower nor the unwinding faults once more;
+// `rearmFaultTraps` sets the traps again when the case is over.
+LONG redirectToThrow(CONTEXT& context) {
+    context.FltSave.ControlWord = quietControlWord;
+    context.FltSave.StatusWord = 0;
+    context.FltSave.TagWord = 0;  // the abridged tag: every register empty
+    context.FltSave.MxCsr = quietMxcsr;
+    context.MxCsr = quietMxcsr;
+    context.Rsp -= 8;
+    *reinterpret_cast<DWORD64*>(context.Rsp) = context.Rip;
+    context.Rip = reinterpret_cast<DWORD64>(&throwScriptedRunError);
+    return EXCEPTION_CONTINUE_EXECUTION;
+}
+
 LONG CALLBACK onException(EXCEPTION_POINTERS* pointers) {
     const EXCEPTION_RECORD& record = *pointers->ExceptionRecord;
-    static Fault fault;
-    fault = {runErrorOfException(record.ExceptionCode, pointers->ContextRecord->MxCsr),
-             record.ExceptionAddress};
+    const Fault fault{runErrorOfException(record.ExceptionCode, pointers->ContextRecord->MxCsr),
+                      record.ExceptionAddress};
     if (fault.number == 0) return EXCEPTION_CONTINUE_SEARCH;
+    if (console().device && console().device->scriptedCase()) {
+        scriptedFault = fault;
+        return redirectToThrow(*pointers->ContextRecord);
+    }
     quietFloatingPoint();
+    static Fault ending;
+    ending = fault;
     // An overflowed stack may have too little room left to write the run
     // error (Wine keeps less than the guarantee asks for): a thread with a
     // stack of its own writes it, as the Linux handler runs on an alternate
     // stack. The faulting thread waits for the end.
     if (record.ExceptionCode == EXCEPTION_STACK_OVERFLOW)
-        if (HANDLE writer = CreateThread(nullptr, 0, endWithRunError, &fault, 0, nullptr))
+        if (HANDLE writer = CreateThread(nullptr, 0, endWithRunError, &ending, 0, nullptr))
             WaitForSingleObject(writer, INFINITE);
-    endWithRunError(&fault);
+    endWithRunError(&ending);
     return EXCEPTION_CONTINUE_SEARCH;
 }
 
@@ -95,6 +127,18 @@ LONG CALLBACK onException(EXCEPTION_POINTERS* pointers) {
 LONG WINAPI onUnhandledException(EXCEPTION_POINTERS*) {
     restoreConsoleModes();
     return EXCEPTION_CONTINUE_SEARCH;
+}
+
+// The exceptions of a scripted run and of the dialog alike.
+void installExceptionHandlers() {
+    // The handler must still run when the stack itself has overflowed.
+    ULONG guarantee = 64 * 1024;
+    SetThreadStackGuarantee(&guarantee);
+    AddVectoredExceptionHandler(1, onException);
+    SetUnhandledExceptionFilter(onUnhandledException);
+    // No error boxes: a fault the handler leaves is reported on the console.
+    SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX);
+    unmaskFloatingPointTraps();
 }
 
 volatile LONG pendingRunError = 0;
@@ -146,15 +190,18 @@ void endOnPendingCtrlEvent() {
 
 void setChildRunning(bool running) { InterlockedExchange(&childRunning, running ? 1 : 0); }
 
+// A scripted run starts here.
+void installFaultTraps() {
+    installExceptionHandlers();
+    makeStandardOutputBinary();
+}
+
+// The thread went on from the fault with every floating-point exception
+// masked: the traps as at start, and no flag left pending.
+void rearmFaultTraps() { unmaskFloatingPointTraps(); }
+
 void installFaultHandlers() {
-    // The handler must still run when the stack itself has overflowed.
-    ULONG guarantee = 64 * 1024;
-    SetThreadStackGuarantee(&guarantee);
-    AddVectoredExceptionHandler(1, onException);
-    SetUnhandledExceptionFilter(onUnhandledException);
-    // No error boxes: a fault the handler leaves is reported on the console.
-    SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX);
+    installExceptionHandlers();
     arrived = CreateEventW(nullptr, TRUE, FALSE, nullptr);
     SetConsoleCtrlHandler(onCtrlEvent, TRUE);
-    unmaskFloatingPointTraps();
 }

@@ -1,7 +1,8 @@
 // Exceptions and console control events of a Windows process. Faults become
-// run errors at once, through a vectored exception handler; Ctrl+C, Ctrl+Break
-// and the end events become run errors where the program waits, as the
-// interrupt and end signals do on Linux.
+// run errors at once, through a vectored exception handler (in a scripted
+// case, the run error ends that case alone); Ctrl+C, Ctrl+Break and the end
+// events become run errors where the program waits, as the interrupt and
+// end signals do on Linux.
 #pragma once
 
 #include <windows.h>

@@ -42,7 +42,7 @@ ReportFile::~ReportFile() {
 }
 
 // A write that stores less (a full disk, a quota) is the end.
-void ReportFile::write(std::string_view bytes) {
+void ReportFile::writeToFile(std::string_view bytes) {
     while (!bytes.empty()) {
         DWORD written = 0;
         if (!WriteFile(fileOf(handle_), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) ||
@@ -52,7 +52,7 @@ void ReportFile::write(std::string_view bytes) {
     }
 }
 
-void ReportFile::close() {
+void ReportFile::closeFile() {
     HANDLE file = fileOf(handle_);
     handle_ = -1;
     if (!CloseHandle(file)) ioCheck(static_cast<int>(GetLastError()));

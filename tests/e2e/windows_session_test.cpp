@@ -1,8 +1,9 @@
 // The Windows build's .exe files under Wine, in the same pseudo-terminal
 // and libvterm harness as the Linux binaries: what a person at the console
 // sees, the report's bytes against the Linux build's, the run errors, a
-// report another Windows process holds, and the menu. Skipped when there
-// is no Windows build (scripts/windows.sh makes it) or no Wine.
+// report another Windows process holds, the menu, and the scripted runs
+// byte for byte against the Linux build's. Skipped when there is no Windows
+// build (scripts/windows.sh makes it) or no Wine.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <regex>
 #include <string>
 
+#include "batch_run.h"
 #include "session_checks.h"
 #include "terminal_session.h"
 
@@ -42,9 +44,10 @@ protected:
         if (std::system("command -v wine >/dev/null") != 0) GTEST_SKIP() << "no wine";
     }
 
-    // A script that starts `exe` (with `argument`, if any) under Wine.
-    static std::string launcher(const fs::path& exe, const std::string& argument = "") {
-        const fs::path script = scripts_ / (exe.stem().string() + (argument.empty() ? "" : "-held"));
+    // A script named `name` that runs `command` under Wine, after `before`.
+    static std::string wineScript(const std::string& name, const std::string& command,
+                                  const std::string& before = "") {
+        const fs::path script = scripts_ / name;
         std::ofstream out(script);
         out << "#!/bin/sh\n"
             << "unset DISPLAY WAYLAND_DISPLAY\n"
@@ -52,11 +55,26 @@ protected:
             << "export LC_ALL=C.UTF-8\n"
             << "export WINEPREFIX='" << (windowsBuild / "wineprefix").string() << "' WINEARCH=win64"
             << " WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml='\n"
-            << "exec wine '" << exe.string() << "'" << (argument.empty() ? "" : " '" + argument + "'")
-            << "\n";
+            << before << "exec wine " << command << "\n";
         out.close();
         fs::permissions(script, fs::perms::owner_all);
         return script.string();
+    }
+    // A script that starts `exe` (with `argument`, if any) under Wine.
+    static std::string launcher(const fs::path& exe, const std::string& argument = "") {
+        return wineScript(exe.stem().string() + (argument.empty() ? "" : "-held"),
+                          "'" + exe.string() + "'" + (argument.empty() ? "" : " '" + argument + "'"));
+    }
+    // The .exe of `program` with these arguments and standard input, no console.
+    static BatchRun runWindows(const std::string& program, const std::vector<std::string>& arguments,
+                               const std::string& input = "") {
+        std::vector<std::string> command{(windowsBuild / "programs" / (program + ".exe")).string()};
+        command.insert(command.end(), arguments.begin(), arguments.end());
+        // Wine's services, started with the first program of a new server,
+        // would inherit its pipes and hold them open long after it ended:
+        // started apart, they get none.
+        const std::string startServices = "wine cmd.exe /c exit </dev/null >/dev/null 2>&1\n";
+        return runCommand(wineScript("wine", "\"$@\"", startServices), command, input);
     }
     static std::string program(std::string_view name) {
         return launcher(windowsBuild / "programs" / (std::string(name) + ".exe"));
@@ -181,6 +199,59 @@ TEST_F(WindowsSession, TheMenuStartsAProgramAndComesBack) {
     term.type("0\r");
     EXPECT_EQ(term.waitForExit(), 0) << term.screenDump();
     EXPECT_TRUE(terminalRestored(term));
+}
+
+// Standard error is in text mode, as Windows programs write it.
+std::string withoutCarriageReturns(std::string text) {
+    std::erase(text, '\r');
+    return text;
+}
+
+// A good case, two that divide by zero (the second one must trap as well),
+// a line that is no case and a good case again: each case computed, the
+// faulting ones with run error 200, in every format, from a file or from
+// standard input; the bytes are the Linux build's.
+TEST_F(WindowsSession, ScriptedRunsGiveTheLinuxBuildsBytes) {
+    const std::string cases = "3;20;10;50\n3;0;10;50\n3;20;0;50\nx;20;10;50\n4.5;22;14;35\n";
+    const std::string file = dir.path() + "/cases.txt";
+    std::ofstream(file) << cases;
+    struct Call {
+        std::vector<std::string> arguments;
+        std::string input;
+    };
+    const Call calls[] = {
+        {{"--batch", "--cp850", file}, ""},
+        {{"--batch", "--cp850"}, cases},
+        {{"--batch"}, cases},
+        {{"--batch", "--format=json", "-"}, cases},
+        {{"--batch", "--format=csv", file}, ""},
+    };
+    for (const Call& call : calls) {
+        SCOPED_TRACE(call.arguments[call.arguments.size() - 1]);
+        const BatchRun windows = runWindows("Colum2", call.arguments, call.input);
+        const BatchRun linux = runProgram("Colum2", call.arguments, call.input);
+        EXPECT_EQ(windows.out, linux.out);
+        EXPECT_EQ(withoutCarriageReturns(windows.err), linux.err);
+        EXPECT_EQ(windows.exitCode, 2);
+        EXPECT_EQ(linux.exitCode, 2);
+    }
+    EXPECT_NE(runProgram("Colum2", {"--batch", "--cp850"}, cases).out.find("RunError #200"),
+              std::string::npos);
+}
+
+// The help and the version in text mode, with Windows' line ends; an
+// unknown option writes nothing on standard output.
+TEST_F(WindowsSession, TheCommandLineAnswersAsOnLinux) {
+    for (const std::vector<std::string>& arguments : {std::vector<std::string>{"--help"}, {"--version"}}) {
+        const BatchRun windows = runWindows("Colum2", arguments);
+        const std::string linux = runProgram("Colum2", arguments).out;
+        EXPECT_EQ(windows.out, std::regex_replace(linux, std::regex("\n"), "\r\n")) << arguments[0];
+        EXPECT_EQ(windows.exitCode, 0);
+    }
+    const BatchRun unknown = runWindows("Colum2", {"--bach"});
+    EXPECT_EQ(unknown.out, "");
+    EXPECT_EQ(withoutCarriageReturns(unknown.err), runProgram("Colum2", {"--bach"}).err);
+    EXPECT_EQ(unknown.exitCode, 2);
 }
 
 }  // namespace

@@ -43,10 +43,14 @@ void exchange(int in, int out, int err, const std::string& input, BatchRun& run)
 
 BatchRun runProgram(const std::string& program, const std::vector<std::string>& arguments,
                     const std::string& input) {
+    return runCommand(std::string(PROGRAMS_DIR) + "/" + program, arguments, input);
+}
+
+BatchRun runCommand(const std::string& path, const std::vector<std::string>& arguments,
+                    const std::string& input) {
     int in[2], out[2], err[2];
     if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0)
         throw std::runtime_error("no pipes");
-    const std::string path = std::string(PROGRAMS_DIR) + "/" + program;
     std::vector<char*> argv{const_cast<char*>(path.c_str())};
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);

@@ -16,6 +16,9 @@ struct BatchRun {
 // input, standard output and error are read to their end.
 BatchRun runProgram(const std::string& program, const std::vector<std::string>& arguments,
                     const std::string& input = "");
+// The same for the executable at `path`.
+BatchRun runCommand(const std::string& path, const std::vector<std::string>& arguments,
+                    const std::string& input = "");
 
 // The report the routine saves in the dialog when it is typed `typed`
 // (everything up to the results) and then saved under "CASE": the keys
