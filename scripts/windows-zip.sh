@@ -13,6 +13,8 @@ rm -rf "$build/zip" "$build/$name.zip"
 mkdir -p "$stage/handbuch"
 
 cp "$build"/programs/*.exe "$stage/"
+# Without their symbols, as the Debian package has them: a third of the size.
+x86_64-w64-mingw32-strip "$stage"/*.exe
 # The README for Windows users, in German like the programs; Notepad of
 # older Windows wants CR LF, and a byte order mark to read it as UTF-8.
 { printf '\xEF\xBB\xBF'; sed 's/$/\r/' "$top/packaging/LIESMICH.txt"; } >"$stage/LIESMICH.txt"
