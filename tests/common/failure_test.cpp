@@ -1,5 +1,6 @@
-// Run-time failures: the run error line and exit code of every fault, and
-// where the line lands on the screen. Everything that ends the process runs
+// Run-time failures: what never faults with the traps on, where the run
+// error line lands on the screen, and the I/O error lines. The faults
+// themselves are in fault_test.cpp, which the Windows build runs too. Everything that ends the process runs
 // in a death test's child.
 #include <gtest/gtest.h>
 
@@ -14,127 +15,11 @@
 #include "numbers.h"
 #include "platform.h"
 
-extern "C" char __executable_start[];
-
 namespace {
 
-// Results go here so the compiler must compute them.
-volatile long double extendedSink;
-volatile double doubleSink;
-volatile int intSink;
-volatile bool keepRecursing = true;
+volatile long double extendedSink;  // so the compiler must compute it
 
 std::string runErrorLine(int number) { return "RunError #" + std::to_string(number) + " at [0-9A-F]{8}\n"; }
-
-// Each frame stays in use after the call, so the recursion cannot become a loop.
-int recurse(int depth) {
-    volatile char frame[512];
-    frame[0] = static_cast<char>(depth);
-    if (!keepRecursing) return 0;
-    return recurse(depth + 1) + frame[0];
-}
-
-struct Fault {
-    const char* what;
-    void (*trigger)();
-    int number;
-};
-
-const Fault faults[] = {
-    {"extended division by zero",
-     [] {
-         volatile long double a = 1, b = 0;
-         extendedSink = a / b;
-     },
-     200},
-    {"extended 0/0",
-     [] {
-         volatile long double a = 0, b = 0;
-         extendedSink = a / b;
-     },
-     207},
-    {"extended overflow",
-     [] {
-         volatile long double a = LDBL_MAX;
-         extendedSink = a * 2;
-     },
-     205},
-    {"Real48 beyond the double range",
-     [] {
-         volatile long double a = 1e400L;
-         extendedSink = Real48(a);
-     },
-     205},
-    {"Real48 beyond the negative double range",
-     [] {
-         volatile long double a = -1e400L;
-         extendedSink = Real48(a);
-     },
-     205},
-    {"double division by zero",
-     [] {
-         volatile double a = 1, b = 0;
-         doubleSink = a / b;
-     },
-     200},
-    {"double 0/0",
-     [] {
-         volatile double a = 0, b = 0;
-         doubleSink = a / b;
-     },
-     207},
-    {"double overflow",
-     [] {
-         volatile double a = DBL_MAX;
-         doubleSink = a * 2;
-     },
-     205},
-    {"integer division by zero",
-     [] {
-         volatile int a = 1, b = 0;
-         intSink = a / b;
-     },
-     200},
-    {"write through a null pointer",
-     [] {
-         volatile int* volatile p = nullptr;
-         *p = 1;
-     },
-     216},
-    {"endless recursion", [] { intSink = recurse(0); }, 202},
-    {"breakpoint trap", [] { asm volatile("int3"); }, 305},
-    {"square root of -1",
-     [] {
-         volatile long double a = -1;
-         extendedSink = squareRoot(a);
-     },
-     215},
-    {"square root of -inf",
-     [] {
-         volatile long double a = -std::numeric_limits<long double>::infinity();
-         extendedSink = squareRoot(a);
-     },
-     215},
-    {"square root of NaN",
-     [] {
-         volatile long double a = std::numeric_limits<long double>::quiet_NaN();
-         extendedSink = squareRoot(a);
-     },
-     215},
-};
-
-TEST(FaultDeathTest, EachFaultEndsWithItsRunErrorAndExitCode4) {
-    for (const Fault& fault : faults) {
-        EXPECT_EXIT(
-            {
-                MemoryConsole device;
-                installFaultHandlers();
-                fault.trigger();
-            },
-            testing::ExitedWithCode(4), "^" + runErrorLine(fault.number))
-            << fault.what;
-    }
-}
 
 // With the traps on, nothing that only rounds, underflows or lies at the
 // edge of the integer range may fault. Exit code 1 shows the case that gave
@@ -174,15 +59,6 @@ TEST(FaultDeathTest, TruncToIntAndRoundingNeverFaultWithTrapsOn) {
     EXPECT_EXIT(truncateAndRoundWithTrapsOn(), testing::ExitedWithCode(0), "^fertig\n");
     EXPECT_EQ(squareRoot(4), 2);
     EXPECT_EQ(squareRoot(0), 0);
-}
-
-TEST(RunErrorDeathTest, NamesTheLocationAsAnOffsetIntoTheProgramImage) {
-    EXPECT_EXIT(
-        {
-            MemoryConsole device;
-            runErrorAt(77, __executable_start + 0x1234ABC);
-        },
-        testing::ExitedWithCode(4), "^RunError #77 at 01234ABC\n");
 }
 
 // The line starts at the cursor; its CR LF moves on to the next row, so on
