@@ -6,7 +6,6 @@
 
 #include "column.h"
 #include "cp850.h"
-#include "cycle.h"
 #include "omega.h"
 #include "screen_rows.h"
 #include "table_constants.h"
@@ -47,26 +46,14 @@ const ProgramCard colum1Card{
     .purpose =
         "prüft eine am Fuß eingespannte Stütze aus Nadelholz mit rechteckigem Querschnitt unter mittiger "
         "Last auf Knicken und Auflagerpressung.",
-    .inputs = {{"H", "[m]", "Höhe der Stütze (Knicklänge 2·H)"},
-               {"h", "[cm]", "breite Seite des Querschnitts"},
-               {"b", "[cm]", "schmale Seite des Querschnitts (Knickachse)"},
-               {"F", "[kN]", "Kraft"}},
+    .inputs = centralColumnInputs({"H", "[m]", "Höhe der Stütze (Knicklänge 2·H)"}),
 };
 
 void colum1() {
-    CentralColumn c;
-    const CalcCycle cycle{
-        .pass = [&]() -> bool {
-            readInput(c);
-            if (!compute(c)) return false;
-            showCentralColumn(c, " KN", 3);
-            return true;
-        },
-        .saveTitle = {title},
-        .exampleName = "Colum1",
-        .saveReport = [&](ReportFile& f) { reportCentralColumn(f, title, c); },
-        .results = centralColumnResults(c),
-        .checks = centralColumnChecks(c),
-    };
-    cycle.run();
+    runCentralColumn({.title = title,
+                      .exampleName = "Colum1",
+                      .readInput = readInput,
+                      .compute = compute,
+                      .loadUnit = " KN",
+                      .lambdaWidth = 3});
 }

@@ -5,7 +5,6 @@
 
 #include "column.h"
 #include "cp850.h"
-#include "cycle.h"
 #include "failure.h"
 #include "omega.h"
 #include "screen_rows.h"
@@ -47,26 +46,14 @@ const ProgramCard colum2Card{
     .purpose =
         "prüft eine Pendelstütze aus Nadelholz mit rechteckigem Querschnitt unter mittiger Last auf Knicken "
         "und Auflagerpressung.",
-    .inputs = {{"H", "[m]", "Höhe der Stütze = Knicklänge"},
-               {"h", "[cm]", "breite Seite des Querschnitts"},
-               {"b", "[cm]", "schmale Seite des Querschnitts (Knickachse)"},
-               {"F", "[kN]", "Kraft"}},
+    .inputs = centralColumnInputs({"H", "[m]", "Höhe der Stütze = Knicklänge"}),
 };
 
 void colum2() {
-    CentralColumn c;
-    const CalcCycle cycle{
-        .pass = [&]() -> bool {
-            readInput(c);
-            if (!compute(c)) return false;
-            showCentralColumn(c, " kN", 5);
-            return true;
-        },
-        .saveTitle = {title},
-        .exampleName = "Colum2",
-        .saveReport = [&](ReportFile& f) { reportCentralColumn(f, title, c); },
-        .results = centralColumnResults(c),
-        .checks = centralColumnChecks(c),
-    };
-    cycle.run();
+    runCentralColumn({.title = title,
+                      .exampleName = "Colum2",
+                      .readInput = readInput,
+                      .compute = compute,
+                      .loadUnit = " kN",
+                      .lambdaWidth = 5});
 }

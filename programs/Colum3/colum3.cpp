@@ -145,9 +145,8 @@ std::vector<NamedResult> results(const LateralLoadColumn& c) {
 
 // In the order of the screen rows, z before y.
 std::vector<Check> checks(const LateralLoadColumn& c) {
-    return {{"Knicknachweis SigmaD (z)", &c.sigmaDz, 850, CheckRule::atMost},
-            {"Knicknachweis SigmaD (y)", &c.sigmaDy, 850, CheckRule::atMost},
-            {"Auflagerpressung", &c.sigmaA, 250, CheckRule::atMost}};
+    return {bucklingCheck("Knicknachweis SigmaD (z)", c.sigmaDz),
+            bucklingCheck("Knicknachweis SigmaD (y)", c.sigmaDy), bearingPressureCheck(c.sigmaA)};
 }
 
 }  // namespace

@@ -124,9 +124,9 @@ std::vector<NamedResult> results(const CantileverColumn& c) {
 // τ keeps the sign of the shear force: loads acting against the sketch make
 // it negative, and the check then holds as the row reads it.
 std::vector<Check> checks(const CantileverColumn& c) {
-    return {{"Knicknachweis SigmaD", &c.sigmaD, 850, CheckRule::atMost},
+    return {bucklingCheck("Knicknachweis SigmaD", c.sigmaD),
             {"Schubspgn Tau", &c.tau, 90, CheckRule::atMost},
-            {"Auflagerpressung", &c.sigmaA, 250, CheckRule::atMost}};
+            bearingPressureCheck(c.sigmaA)};
 }
 
 }  // namespace

@@ -32,6 +32,23 @@ void reportColumnInput(ReportFile& f, std::string_view title, long double H, lon
     reportValue(f, "  Dicke der Stütze  : "_cp850, b, 5, 2, " cm");
 }
 
+Check bucklingCheck(std::string_view name, const Real48& sigmaD) {
+    return {name, &sigmaD, 850, CheckRule::atMost};
+}
+
+Check bearingPressureCheck(const Real48& sigmaA) {
+    return {"Auflagerpressung", &sigmaA, 250, CheckRule::atMost};
+}
+
+std::vector<InputField> centralColumnInputs(const InputField& height) {
+    return {height,
+            {"h", "[cm]", "breite Seite des Querschnitts"},
+            {"b", "[cm]", "schmale Seite des Querschnitts (Knickachse)"},
+            {"F", "[kN]", "Kraft"}};
+}
+
+namespace {
+
 std::vector<NamedResult> centralColumnResults(const CentralColumn& c) {
     return {{"Fges", &c.Fges},   {"Aerf", &c.Aerf},     {"A", &c.A},
             {"i", &c.i},         {"lambda", &c.lambda}, {"lambdaR", &c.lambdaR},
@@ -40,8 +57,8 @@ std::vector<NamedResult> centralColumnResults(const CentralColumn& c) {
 
 std::vector<Check> centralColumnChecks(const CentralColumn& c) {
     return {{"vorh. A > erf. A (geschätzt)", &c.A, c.Aerf, CheckRule::atLeast},
-            {"Knicknachweis SigmaD", &c.sigmaD, 850, CheckRule::atMost},
-            {"Auflagerpressung", &c.sigmaA, 250, CheckRule::atMost}};
+            bucklingCheck("Knicknachweis SigmaD", c.sigmaD),
+            bearingPressureCheck(c.sigmaA)};
 }
 
 void showCentralColumn(const CentralColumn& c, std::string_view loadUnit, int lambdaWidth) {
@@ -64,4 +81,24 @@ void reportCentralColumn(ReportFile& f, std::string_view title, const CentralCol
     reportLambda(f, "  Lambda               : ", c.lambdaR, c.omega);
     reportValue(f, "  Knicknachweis SigmaD : ", c.sigmaD, 5, 2, " N/cm² < 850 N/cm²"_cp850);
     reportValue(f, "  Auflagerpressung     : ", c.sigmaA, 5, 2, " N/cm² < 250 N/cm²"_cp850);
+}
+
+}  // namespace
+
+void runCentralColumn(const CentralColumnProgram& program) {
+    CentralColumn c;
+    const CalcCycle cycle{
+        .pass = [&]() -> bool {
+            program.readInput(c);
+            if (!program.compute(c)) return false;
+            showCentralColumn(c, program.loadUnit, program.lambdaWidth);
+            return true;
+        },
+        .saveTitle = {program.title},
+        .exampleName = program.exampleName,
+        .saveReport = [&](ReportFile& f) { reportCentralColumn(f, program.title, c); },
+        .results = centralColumnResults(c),
+        .checks = centralColumnChecks(c),
+    };
+    cycle.run();
 }

@@ -1,15 +1,16 @@
 // What the column programs share besides the buckling table (omega.h): the
 // total load with the self-weight, the slenderness row, the frame of their
-// reports, and the results of the two columns under a central force, Colum1
-// and Colum2, which differ only in their inputs, formulas and a few texts.
+// reports, the limits of their checks, and the whole cycle of the two
+// columns under a central force, Colum1 and Colum2, which differ only in
+// their inputs, formulas and a few texts.
 #pragma once
 
 #include <string_view>
-
 #include <vector>
 
 #include "checks.h"
 #include "numbers.h"
+#include "program_card.h"
 #include "report.h"
 
 // F plus the self-weight of a softwood column at 6.0 kN/m³, the section
@@ -25,16 +26,31 @@ void reportLambda(ReportFile& f, std::string_view label, long double lambdaR, lo
 // values, the height and both section sides.
 void reportColumnInput(ReportFile& f, std::string_view title, long double H, long double h, long double b);
 
+// The checks every column has: its buckling stress against 850 N/cm² and
+// its bearing pressure against 250 N/cm², the limits its result rows show.
+Check bucklingCheck(std::string_view name, const Real48& sigmaD);
+Check bearingPressureCheck(const Real48& sigmaA);
+
 // A column of rectangular section under a central force (Colum1, Colum2).
 struct CentralColumn {
     Real48 H, h, b, F;  // m, cm, cm, kN
     Real48 Fges, Aerf, A, i, lambda, lambdaR, sigmaA, omega, sigmaD;
 };
 
-// Their results by symbol and their three checks, for scripted runs.
-std::vector<NamedResult> centralColumnResults(const CentralColumn& c);
-std::vector<Check> centralColumnChecks(const CentralColumn& c);
+// What Colum1 and Colum2 do each their own way.
+struct CentralColumnProgram {
+    std::string_view title;  // of the input screen, the save dialog and the report
+    std::string_view exampleName;
+    void (*readInput)(CentralColumn&);
+    // False when the slenderness was rejected.
+    bool (*compute)(CentralColumn&);
+    std::string_view loadUnit;  // of the total load on the screen
+    int lambdaWidth;            // of λr on the screen
+};
 
-// Result rows 16 to 20.
-void showCentralColumn(const CentralColumn& c, std::string_view loadUnit, int lambdaWidth);
-void reportCentralColumn(ReportFile& f, std::string_view title, const CentralColumn& c);
+// The cycle: input, computation, result rows 16 to 20, and the report.
+void runCentralColumn(const CentralColumnProgram& program);
+
+// The inputs of their cards: the height as each program means it, then
+// the section and the force.
+std::vector<InputField> centralColumnInputs(const InputField& height);
