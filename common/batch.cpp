@@ -53,9 +53,7 @@ void raise(int& exitCode, int to) {
 int exitCodeOf(const CaseOutcome& outcome) {
     if (outcome.runError != 0) return runErrorMet;
     if (!outcome.results) return notMet;  // rejected
-    for (const CheckOutcome& check : outcome.results->checks)
-        if (!check.met) return notMet;
-    return allMet;
+    return outcome.results->met() ? allMet : notMet;
 }
 
 class Batch {

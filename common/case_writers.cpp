@@ -121,21 +121,38 @@ private:
         }
         out_ += "},\"nachweise\":[";
         for (std::size_t i = 0; i < results.checks.size(); ++i) {
-            const CheckOutcome& check = results.checks[i];
             if (i > 0) out_ += ',';
-            out_ += "{\"name\":";
-            appendJsonString(out_, check.name);
-            out_ += ",\"wert\":";
-            out_ += numberText(check.value);
-            out_ += ",\"grenze\":";
-            out_ += numberText(check.limit);
-            out_ += ",\"eta\":";
-            out_ += check.utilisation ? numberText(*check.utilisation) : "null";
+            writeCheck(results.checks[i]);
             out_ += ",\"erfuellt\":";
-            out_ += check.met ? "true" : "false";
+            out_ += results.checks[i].met ? "true" : "false";
             out_ += '}';
         }
-        out_ += ']';
+        out_ += "],\"hinweise\":[";
+        for (std::size_t i = 0; i < results.estimates.size(); ++i) {
+            if (i > 0) out_ += ',';
+            writeCheck(results.estimates[i]);
+            out_ += '}';
+        }
+        for (std::size_t i = 0; i < results.hints.size(); ++i) {
+            if (i > 0 || !results.estimates.empty()) out_ += ',';
+            out_ += "{\"text\":";
+            appendJsonString(out_, results.hints[i]);
+            out_ += '}';
+        }
+        out_ += "],\"erfuellt\":";
+        out_ += results.met() ? "true" : "false";
+    }
+
+    // An open object: its name, value, limit and utilisation.
+    void writeCheck(const CheckOutcome& check) {
+        out_ += "{\"name\":";
+        appendJsonString(out_, check.name);
+        out_ += ",\"wert\":";
+        out_ += numberText(check.value);
+        out_ += ",\"grenze\":";
+        out_ += numberText(check.limit);
+        out_ += ",\"eta\":";
+        out_ += check.utilisation ? numberText(*check.utilisation) : "null";
     }
 
     const ProgramCard& card_;
@@ -156,6 +173,19 @@ std::string csvField(std::string_view utf8) {
     return quoted;
 }
 
+std::string utilisationText(const CheckOutcome& check) {
+    return check.utilisation ? commaNumberText(*check.utilisation) : std::string();
+}
+
+std::string hintText(const std::vector<std::string_view>& hints) {
+    std::string text;
+    for (std::string_view hint : hints) {
+        if (!text.empty()) text += " / ";
+        text += hint;
+    }
+    return text;
+}
+
 class CsvWriter final : public CaseWriter {
 public:
     CsvWriter(const ProgramCard& card, std::string& out) : card_(card), out_(out) {}
@@ -169,7 +199,9 @@ public:
             field(csvField(std::string(check).append(" eta")));
             field(csvField(std::string(check).append(" erfüllt")));
         }
-        out_ += ";fehler\n";
+        for (std::string_view estimate : layout.estimates)
+            field(csvField(std::string(estimate).append(" eta")));
+        out_ += ";erfüllt;hinweis;fehler\n";
     }
 
     void write(int line, const CaseOutcome& outcome) override {
@@ -179,13 +211,17 @@ public:
         if (outcome.results) {
             for (const auto& value : outcome.results->values) field(commaNumberText(value.second));
             for (const CheckOutcome& check : outcome.results->checks) {
-                field(check.utilisation ? commaNumberText(*check.utilisation) : std::string());
+                field(utilisationText(check));
                 field(check.met ? "ja" : "nein");
             }
+            for (const CheckOutcome& estimate : outcome.results->estimates) field(utilisationText(estimate));
+            field(outcome.results->met() ? "ja" : "nein");
+            field(csvField(hintText(outcome.results->hints)));
             out_ += ";\n";
             return;
         }
-        out_ += std::string(layout_.results.size() + 2 * layout_.checks.size(), ';');
+        out_ += std::string(layout_.results.size() + 2 * layout_.checks.size() + layout_.estimates.size() + 2,
+                            ';');
         out_ += ';';
         out_ += outcome.runError != 0 ? runErrorText(outcome.runError)
                                       : csvField(cp850::toUtf8(outcome.rejection));

@@ -1,32 +1,46 @@
 #include "checks.h"
 
-bool Check::met() const {
-    const long double v = *value;
-    switch (rule) {
-    case CheckRule::atMost:
-        return v <= limit.value();
-    case CheckRule::atLeast:
-        return v >= limit.value();
-    case CheckRule::notPositive:
-        return v <= 0;
-    }
-    return false;
-}
+#include <cfloat>
+#include <cmath>
 
-// Computed in double from the stored values, so no quotient can trap: both
-// lie within the stored range, and a zero divisor has no ratio.
-std::optional<double> Check::utilisation() const {
-    const double v = static_cast<double>(static_cast<long double>(*value));
-    const double l = static_cast<double>(limit.value());
+namespace {
+
+// The demand and the capacity of a check as its rule reads them; a capacity
+// of zero or below means the check cannot be met.
+struct Judged {
+    long double demand;
+    long double capacity;
+};
+
+std::optional<Judged> judged(long double value, long double limit, CheckRule rule) {
     switch (rule) {
     case CheckRule::atMost:
-        if (l == 0) return std::nullopt;
-        return v / l;
+        if (!(limit > 0)) return std::nullopt;
+        return Judged{std::fabs(value), limit};
     case CheckRule::atLeast:
-        if (v == 0) return std::nullopt;
-        return l / v;
+        if (!(value > 0)) return std::nullopt;
+        return Judged{std::fabs(limit), value};
     case CheckRule::notPositive:
-        return std::nullopt;
+        break;
     }
     return std::nullopt;
+}
+
+}  // namespace
+
+bool Check::met() const {
+    const long double v = *value;
+    if (rule == CheckRule::notPositive) return v <= 0;
+    const std::optional<Judged> j = judged(v, limit.value(), rule);
+    return j && j->demand <= j->capacity;
+}
+
+// Divided in extended precision, where a quotient of two stored values can
+// neither overflow nor trap, and handed on only when it fits a double.
+std::optional<double> Check::utilisation() const {
+    const std::optional<Judged> j = judged(*value, limit.value(), rule);
+    if (!j) return std::nullopt;
+    const long double ratio = j->demand / j->capacity;
+    if (!(ratio <= DBL_MAX)) return std::nullopt;
+    return static_cast<double>(ratio);
 }

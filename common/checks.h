@@ -1,9 +1,12 @@
 // What a program's results mean to a script: each stored result by its
-// symbol, and each check, a result row that sets a value beside its limit
-// with a question mark. The dialog leaves the judgement to the user and
-// uses none of this; a scripted run reports it (JSON, CSV, exit code).
+// symbol, each check (a result row that sets a value beside its limit with
+// a question mark), each estimate (a row that sets a value beside a rough
+// guess), and the range of inputs the checks are sound for. The dialog
+// leaves the judgement to the user and uses none of this; a scripted run
+// reports it (JSON, CSV, exit code).
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -26,10 +29,13 @@ private:
     const Real48* stored_ = nullptr;
 };
 
+// A stress, a shear stress or a deflection acts the same in either
+// direction, so a demand is judged by its magnitude; a limit or a provision
+// of zero or below has no capacity at all, and no case is met against it.
 enum class CheckRule {
-    atMost,       // a demand against its capacity: met while value ≤ limit, η = value / limit
-    atLeast,      // a provision against its requirement: met while value ≥ limit, η = limit / value
-    notPositive,  // a net force that must not lift: met while value ≤ 0, no η
+    atMost,       // a demand against its capacity: met while |value| ≤ limit, η = |value| / limit
+    atLeast,      // a provision against its requirement: met while value ≥ |limit|, η = |limit| / value
+    notPositive,  // a net force that must not lift, its sign its direction: met while value ≤ 0, no η
 };
 
 struct Check {
@@ -40,6 +46,14 @@ struct Check {
 
     bool met() const;
     // The utilisation: 1 at the edge, above 1 not met; none where the rule
-    // has no ratio or the ratio has no finite value.
+    // has no ratio, the capacity is none, or the ratio exceeds a double.
     std::optional<double> utilisation() const;
+};
+
+// Where a program's checks hold for part of the inputs only: a case outside
+// it is not certified. Its checks are still reported, beside the hint why,
+// and the case counts as not met.
+struct ValidityCondition {
+    std::string_view hint;        // why a case outside is not certified, in UTF-8
+    std::function<bool()> holds;  // on the stored values of the pass
 };

@@ -25,9 +25,12 @@ struct CalcCycle {
     std::string_view exampleName{};
     // The program's own report lines, from line 3 on.
     std::function<void(ReportFile&)> saveReport{};
-    // For scripted runs: the stored results by symbol, and the checks.
+    // For scripted runs: the stored results by symbol, the checks, the rows
+    // that only estimate, and the range of inputs the checks hold for.
     std::vector<NamedResult> results{};
     std::vector<Check> checks{};
+    std::vector<Check> estimates{};
+    std::vector<ValidityCondition> validity{};
 
     // Runs passes until the repeat menu gets any answer but 1; in a
     // scripted run, one pass for its case.

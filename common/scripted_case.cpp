@@ -16,7 +16,21 @@ struct ValueRefused {};
 
 double stored(const Real48& value) { return static_cast<double>(static_cast<long double>(value)); }
 
+std::vector<CheckOutcome> outcomesOf(const std::vector<Check>& checks) {
+    std::vector<CheckOutcome> outcomes;
+    for (const Check& check : checks)
+        outcomes.push_back({check.name, stored(*check.value), static_cast<double>(check.limit.value()),
+                            check.met(), check.utilisation()});
+    return outcomes;
+}
+
 }  // namespace
+
+bool CaseResults::met() const {
+    for (const CheckOutcome& check : checks)
+        if (!check.met) return false;
+    return hints.empty();
+}
 
 ScriptedCase::ScriptedCase(const std::vector<std::string>& values, bool withReport)
     : withReport_(withReport) {
@@ -52,13 +66,15 @@ void ScriptedCase::refused() { throw ValueRefused{}; }
 void ScriptedCase::compute(const CalcCycle& cycle) {
     for (const NamedResult& result : cycle.results) outcome_.layout.results.push_back(result.symbol);
     for (const Check& check : cycle.checks) outcome_.layout.checks.push_back(check.name);
+    for (const Check& estimate : cycle.estimates) outcome_.layout.estimates.push_back(estimate.name);
     if (!cycle.pass()) return;
     CaseResults results;
     for (const NamedResult& result : cycle.results)
         results.values.emplace_back(result.symbol, stored(*result.value));
-    for (const Check& check : cycle.checks)
-        results.checks.push_back({check.name, stored(*check.value), static_cast<double>(check.limit.value()),
-                                  check.met(), check.utilisation()});
+    results.checks = outcomesOf(cycle.checks);
+    results.estimates = outcomesOf(cycle.estimates);
+    for (const ValidityCondition& condition : cycle.validity)
+        if (!condition.holds()) results.hints.push_back(condition.hint);
     if (withReport_) {
         ReportFile report = ReportFile::inMemory(results.report);
         writeReport(cycle, report);

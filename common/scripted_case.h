@@ -29,14 +29,20 @@ struct CheckOutcome {
 struct CaseResults {
     std::vector<std::pair<std::string_view, double>> values;  // by symbol
     std::vector<CheckOutcome> checks;
-    std::string report;  // code page 850, CR LF, as the save dialog writes it
+    std::vector<CheckOutcome> estimates;  // outside the verdict
+    std::vector<std::string_view> hints;  // why the case is not certified; empty when it is
+    std::string report;                   // code page 850, CR LF, as the save dialog writes it
+
+    // The verdict: every check met, and the case within the range they hold for.
+    bool met() const;
 };
 
-// The result symbols and check names of a program, known once its cycle
-// starts, whatever becomes of the case.
+// The result symbols, check and estimate names of a program, known once its
+// cycle starts, whatever becomes of the case.
 struct CaseLayout {
     std::vector<std::string_view> results;
     std::vector<std::string_view> checks;
+    std::vector<std::string_view> estimates;
 };
 
 struct CaseOutcome {

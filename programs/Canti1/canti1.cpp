@@ -82,10 +82,15 @@ std::vector<NamedResult> results(const Cantilever& c) {
 }
 
 std::vector<Check> checks(const Cantilever& c) {
-    return {{"vorh Wy > erf Wy (geschätzt)", &c.Wy, c.erfWy, CheckRule::atLeast},
-            {"vorh T", &c.T, 900, CheckRule::atMost},
+    return {{"vorh T", &c.T, 900, CheckRule::atMost},
             {"Sigma", &c.sigma, 1000, CheckRule::atMost},
             {"Durchbiegung f", &c.f, c.maxF, CheckRule::atMost}};
+}
+
+// The screen calls the required section modulus an estimate; Sigma is the
+// check of the same bending stress.
+std::vector<Check> estimates(const Cantilever& c) {
+    return {{"vorh Wy > erf Wy (geschätzt)", &c.Wy, c.erfWy, CheckRule::atLeast}};
 }
 
 }  // namespace
@@ -117,6 +122,7 @@ void canti1() {
         .saveReport = [&](ReportFile& r) { saveReport(r, c); },
         .results = results(c),
         .checks = checks(c),
+        .estimates = estimates(c),
     };
     cycle.run();
 }

@@ -149,6 +149,15 @@ std::vector<Check> checks(const LateralLoadColumn& c) {
             bucklingCheck("Knicknachweis SigmaD (y)", c.sigmaDy), bearingPressureCheck(c.sigmaA)};
 }
 
+// SigmaD (z) adds the bending stress to ω of side b. Only while b is the
+// narrow side is that ω the larger one, and the sum on the safe side of
+// ω(h) with the bending stress, which no row shows.
+std::vector<ValidityCondition> validity(const LateralLoadColumn& c) {
+    return {compressiveForce("V < 0: ein Zug, der Knicknachweis mit Omega gilt nur für Druck", c.V),
+            {"b > h: SigmaD (z) nimmt Omega der Seite b, das liegt nur bei b ≤ h auf der sicheren Seite",
+             [&c] { return c.b <= c.h; }}};
+}
+
 }  // namespace
 
 const ProgramCard colum3Card{
@@ -180,6 +189,7 @@ void colum3() {
         .saveReport = [&](ReportFile& f) { saveReport(f, c); },
         .results = results(c),
         .checks = checks(c),
+        .validity = validity(c),
     };
     cycle.run();
 }

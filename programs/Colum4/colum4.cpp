@@ -121,12 +121,21 @@ std::vector<NamedResult> results(const CantileverColumn& c) {
         {"omega", &c.omega},   {"sigmaD", &c.sigmaD}};
 }
 
-// τ keeps the sign of the shear force: loads acting against the sketch make
-// it negative, and the check then holds as the row reads it.
+// τ keeps the sign of the shear force on the screen; the check takes its
+// magnitude, as a shear force acting against the sketch shears as much.
 std::vector<Check> checks(const CantileverColumn& c) {
     return {bucklingCheck("Knicknachweis SigmaD", c.sigmaD),
             {"Schubspgn Tau", &c.tau, 90, CheckRule::atMost},
             bearingPressureCheck(c.sigmaA)};
+}
+
+// Buckling is checked about one axis only, the one of side h. The other,
+// of side b, is no more slender while b ≥ h, and its stress ω·V/A without
+// the moment then stays below SigmaD.
+std::vector<ValidityCondition> validity(const CantileverColumn& c) {
+    return {compressiveForce("V < 0: ein Zug, der Knicknachweis mit Omega gilt nur für Druck", c.V),
+            {"b < h: das Knicken um die Seite b ist nicht nachgewiesen, nur bei b ≥ h ist es nicht maßgebend",
+             [&c] { return c.b >= c.h; }}};
 }
 
 }  // namespace
@@ -166,6 +175,7 @@ void colum4() {
         .saveReport = [&](ReportFile& f) { saveReport(f, c); },
         .results = results(c),
         .checks = checks(c),
+        .validity = validity(c),
     };
     cycle.run();
 }

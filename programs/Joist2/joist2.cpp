@@ -114,6 +114,13 @@ std::vector<Check> checks(const PointLoadJoist& j) {
             {"Durchbiegung f", &j.f, j.maxF, CheckRule::atMost}};
 }
 
+// The formulas are those of a load between the supports; beyond them the
+// beam would be a cantilever arm, which none of them describes.
+std::vector<ValidityCondition> validity(const PointLoadJoist& j) {
+    return {{"x < 0 oder x > l: die Last steht nicht zwischen den Auflagern",
+             [&j] { return j.x >= 0 && j.x <= j.l; }}};
+}
+
 }  // namespace
 
 const ProgramCard joist2Card{
@@ -144,6 +151,7 @@ void joist2() {
         .saveReport = [&](ReportFile& r) { saveReport(r, j); },
         .results = results(j),
         .checks = checks(j),
+        .validity = validity(j),
     };
     cycle.run();
 }

@@ -40,6 +40,10 @@ Check bearingPressureCheck(const Real48& sigmaA) {
     return {"Auflagerpressung", &sigmaA, 250, CheckRule::atMost};
 }
 
+ValidityCondition compressiveForce(std::string_view hint, const Real48& force) {
+    return {hint, [&force] { return force >= 0; }};
+}
+
 std::vector<InputField> centralColumnInputs(const InputField& height) {
     return {height,
             {"h", "[cm]", "breite Seite des Querschnitts"},
@@ -56,9 +60,20 @@ std::vector<NamedResult> centralColumnResults(const CentralColumn& c) {
 }
 
 std::vector<Check> centralColumnChecks(const CentralColumn& c) {
-    return {{"vorh. A > erf. A (geschätzt)", &c.A, c.Aerf, CheckRule::atLeast},
-            bucklingCheck("Knicknachweis SigmaD", c.sigmaD),
-            bearingPressureCheck(c.sigmaA)};
+    return {bucklingCheck("Knicknachweis SigmaD", c.sigmaD), bearingPressureCheck(c.sigmaA)};
+}
+
+// The required area is a rule of thumb for choosing a first section.
+std::vector<Check> centralColumnEstimates(const CentralColumn& c) {
+    return {{"vorh. A > erf. A (geschätzt)", &c.A, c.Aerf, CheckRule::atLeast}};
+}
+
+// The radius of gyration comes from b, so the weaker axis is the one checked
+// only while b is the narrow side.
+std::vector<ValidityCondition> centralColumnValidity(const CentralColumn& c) {
+    return {compressiveForce("F < 0: ein Zug, der Knicknachweis mit Omega gilt nur für Druck", c.F),
+            {"h < b: nachgewiesen ist nur das Knicken um die Seite b, h muss die breite Seite sein",
+             [&c] { return c.h >= c.b; }}};
 }
 
 void showCentralColumn(const CentralColumn& c, std::string_view loadUnit, int lambdaWidth) {
@@ -99,6 +114,8 @@ void runCentralColumn(const CentralColumnProgram& program) {
         .saveReport = [&](ReportFile& f) { reportCentralColumn(f, program.title, c); },
         .results = centralColumnResults(c),
         .checks = centralColumnChecks(c),
+        .estimates = centralColumnEstimates(c),
+        .validity = centralColumnValidity(c),
     };
     cycle.run();
 }

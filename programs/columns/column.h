@@ -31,6 +31,10 @@ void reportColumnInput(ReportFile& f, std::string_view title, long double H, lon
 Check bucklingCheck(std::string_view name, const Real48& sigmaD);
 Check bearingPressureCheck(const Real48& sigmaA);
 
+// The ω method and the bearing pressure hold for a force that presses, not
+// for one that pulls: a case with the force below 0 is not certified.
+ValidityCondition compressiveForce(std::string_view hint, const Real48& force);
+
 // A column of rectangular section under a central force (Colum1, Colum2).
 struct CentralColumn {
     Real48 H, h, b, F;  // m, cm, cm, kN

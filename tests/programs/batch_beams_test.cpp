@@ -90,7 +90,7 @@ const JsonCase jsonCases[] = {
       "5333933333297156,"
       "\"erfuellt\":true},{\"name\":\"Durchbiegung "
       "f\",\"wert\":1.60007758847496,\"grenze\":1.3333333333284827,"
-      "\"eta\":1.200058191360586,\"erfuellt\":false}]}"}},
+      "\"eta\":1.200058191360586,\"erfuellt\":false}],\"hinweise\":[],\"erfuellt\":false}"}},
     {"Joist2",
      "2;10;4;20;10\n",
      {"\"ergebnisse\":{\"A\":5000,\"AkN\":5,\"B\":5000,\"BkN\":5,\"M\":1e+06,\"MkNm\":10,\"erfWy\":1000,"
@@ -105,21 +105,24 @@ const JsonCase jsonCases[] = {
       "\"wert\":1500,\"grenze\":1000,\"eta\":1.5,\"erfuellt\":false},{\"name\":\"Tau Aufl. A\",\"wert\":37.5,"
       "\"grenze\":90,\"eta\":0.4166666666666667,\"erfuellt\":true},{\"name\":\"Tau Aufl. B\",\"wert\":37.5,"
       "\"grenze\":90,\"eta\":0.4166666666666667,\"erfuellt\":true},{\"name\":\"Durchbiegung f\",\"wert\":1."
-      "9968000000080792,\"grenze\":1.3333333333284827,\"eta\":1.4976000000115077,\"erfuellt\":false}]}"}},
-    // The moment keeps its minus sign; erf Wy and Sigma are positive.
+      "9968000000080792,\"grenze\":1.3333333333284827,\"eta\":1.4976000000115077,\"erfuellt\":false}],"
+      "\"hinweise\":[],\"erfuellt\":false}"}},
+    // The moment keeps its minus sign; erf Wy and Sigma are positive. erf Wy
+    // is an estimate the screen names so: a hint, outside the verdict.
     {"Canti1",
      "2;2;20;10\n",
      {"\"ergebnisse\":{\"A\":200,\"qTotal\":2.1199999999953434,\"M\":-4.239999999990687,\"B\":4."
       "239999999990687,"
       "\"erfWy\":423.9999999962747,\"Wy\":666.6666666641831,\"Iy\":6666.66666662693,\"T\":317.9999999962747,"
       "\"maxF\":"
-      "1.3333333333284827,\"f\":0.635999999998603,\"sigma\":636},\"nachweise\":[{\"name\":\"vorh Wy > erf Wy "
-      "(geschätzt)\",\"wert\":666.6666666641831,\"grenze\":423.9999999962747,\"eta\":0.6359999999967814,"
-      "\"erfuellt\":true},{\"name\":\"vorh T\",\"wert\":317.9999999962747,\"grenze\":900,\"eta\":0."
+      "1.3333333333284827,\"f\":0.635999999998603,\"sigma\":636},\"nachweise\":[{\"name\":\"vorh "
+      "T\",\"wert\":317.9999999962747,\"grenze\":900,\"eta\":0."
       "35333333332919414,\"erfuellt\":true},{\"name\":\"Sigma\",\"wert\":636,\"grenze\":1000,\"eta\":0.636,"
       "\"erfuellt\":true},{\"name\":\"Durchbiegung "
       "f\",\"wert\":0.635999999998603,\"grenze\":1.3333333333284827,"
-      "\"eta\":0.4770000000006876,\"erfuellt\":true}]}"}},
+      "\"eta\":0.4770000000006876,\"erfuellt\":true}],\"hinweise\":[{\"name\":\"vorh Wy > erf Wy "
+      "(geschätzt)\",\"wert\":666.6666666641831,\"grenze\":423.9999999962747,\"eta\":0.6359999999967814}],"
+      "\"erfuellt\":true}"}},
     // The worked example; at 45° the notch is too short although the row
     // reads "erf. e > vrh. e"; a light roof lifts, with no η. The pitch by
     // its symbol α in a header of another order.
@@ -145,15 +148,17 @@ const JsonCase jsonCases[] = {
       "\"Durchbiegung max. f e\",\"wert\":1.3023984788014786,\"grenze\":2.441548295406392,\"eta\":0."
       "5334313809199898,\"erfuellt\":true},{\"name\":\"Abheben F "
       "trag\",\"wert\":-1.51919793705747,\"grenze\":0,"
-      "\"eta\":null,\"erfuellt\":true}]}",
+      "\"eta\":null,\"erfuellt\":true}],\"hinweise\":[],\"erfuellt\":true}",
       "{\"name\":\"Auflagerpressung erf. "
       "e\",\"wert\":5.763805580150802,\"grenze\":4.949750751955435,\"eta\":1."
       "1644638021164537,\"erfuellt\":false},{\"name\":\"Durchbiegung max. f e\",\"wert\":1.8467986132745864,"
       "\"grenze\":2.8284252483572345,\"eta\":0.6529423446305387,\"erfuellt\":true},{\"name\":\"Abheben F "
       "trag\","
-      "\"wert\":-1.7599233283835929,\"grenze\":0,\"eta\":null,\"erfuellt\":true}]}",
+      "\"wert\":-1.7599233283835929,\"grenze\":0,\"eta\":null,\"erfuellt\":true}],\"hinweise\":[],"
+      "\"erfuellt\":false}",
       "{\"name\":\"Abheben F "
-      "trag\",\"wert\":0.9142241791341803,\"grenze\":0,\"eta\":null,\"erfuellt\":false}]}"}},
+      "trag\",\"wert\":0.9142241791341803,\"grenze\":0,\"eta\":null,\"erfuellt\":false}],\"hinweise\":[],"
+      "\"erfuellt\":false}"}},
     // Connectors after bolts: N1 and N2 are not left over from the case before.
     {"Compo1",
      "1;10;10;4;1.6;10\n2;10;10;4;65;20\n",
@@ -165,7 +170,7 @@ const JsonCase jsonCases[] = {
       "66001430444885,\"q5\":8.999999999883585,\"zulQ\":6.163262626621872,\"f\":1.705216610323987,\"erfE\":6."
       "163262626621872},\"nachweise\":[{\"name\":\"Durchbiegung f < l/200 "
       "(Beispiel)\",\"wert\":1.705216610323987,"
-      "\"grenze\":2,\"eta\":0.8526083051619935,\"erfuellt\":true}]}",
+      "\"grenze\":2,\"eta\":0.8526083051619935,\"erfuellt\":true}],\"hinweise\":[],\"erfuellt\":true}",
       "\"ergebnisse\":{\"lCm\":400,\"lim\":2,\"a\":10,\"N1\":0,\"N2\":0,\"N\":11,\"C\":15,\"k\":0."
       "8224656440070248,"
       "\"gamma\":0.548707188681874,\"efI\":13474.143773555756,\"q1\":6.424168690224178,\"q2\":13."
@@ -174,7 +179,8 @@ const JsonCase jsonCases[] = {
       "\"f\":1."
       "5892583598470083,\"erfE\":6.424168690224178},\"nachweise\":[{\"name\":\"Durchbiegung f < l/200 "
       "(Beispiel)\","
-      "\"wert\":1.5892583598470083,\"grenze\":2,\"eta\":0.7946291799235041,\"erfuellt\":true}]}"}},
+      "\"wert\":1.5892583598470083,\"grenze\":2,\"eta\":0.7946291799235041,\"erfuellt\":true}],\"hinweise\":["
+      "],\"erfuellt\":true}"}},
 };
 
 TEST(BatchBeams, ResultsAndChecksCarryTheirValuesAndDirections) {

@@ -23,7 +23,8 @@ struct Example {
 const Example examples[] = {
     {"Colum3", colum3, "\r3\r20\r12\r50\r2\r", "3;20;12;50;2", 0},
     {"Colum3", colum3, "\r3\r20\r12\r50\r-2\r", "3 20 12 50 -2", 0},  // only the magnitude of q counts
-    {"Colum4", colum4, "\r3\r24\r16\r40\r5\r2\r3\r0.5\r", "3;24;16;40;5;2;3;0,5", 0},
+    // Every check met, but b < h leaves the buckling about side b unchecked.
+    {"Colum4", colum4, "\r3\r24\r16\r40\r5\r2\r3\r0.5\r", "3;24;16;40;5;2;3;0,5", 1},
     {"Colum4", colum4, "\r4\r24\r16\r40\r5\r2\r3\r0.5\r", "4\t24\t16\t40\t5\t2\t3\t0.5", 1},  // σD 1077.60
 };
 

@@ -45,30 +45,27 @@ TEST(Batch, ReportsGoInTheTerminalsCharsetByDefault) {
 }
 
 // The stored values, each the shortest decimal that reads back as the same
-// double; the checks with their utilisation; CSV with the same numbers.
+// double; the checks with their utilisation and the verdict; the estimate
+// of the area as a hint outside it; CSV with the same numbers.
 TEST(Batch, JsonAndCsvHoldTheStoredValuesAndTheChecks) {
     const BatchRun json = runProgram("Colum2", {"--batch", "--format=json"}, "3;20;10;50\n");
-    EXPECT_EQ(
-        json.out,
-        "{\"zeile\":1,\"eingaben\":{\"H\":3,\"h\":20,\"b\":10,\"F\":50},\"ergebnisse\":{\"Fges\":50."
-        "359999999869615,"
-        "\"Aerf\":151.503999998793,\"A\":200,\"i\":2.8867513459408656,\"lambda\":103.92304845433682,"
-        "\"lambdaR\":"
-        "104,\"omega\":3.2399999999906868,\"sigmaD\":809.9999999925494,\"sigmaA\":250},\"nachweise\":[{"
-        "\"name\":"
-        "\"vorh. A > erf. A (geschätzt)\",\"wert\":200,\"grenze\":151.503999998793,\"eta\":0.757519999993965,"
-        "\"erfuellt\":true},{\"name\":\"Knicknachweis "
-        "SigmaD\",\"wert\":809.9999999925494,\"grenze\":850,\"eta\":"
-        "0.9529411764618229,\"erfuellt\":true},{\"name\":\"Auflagerpressung\",\"wert\":250,\"grenze\":250,"
-        "\"eta\":1,\"erfuellt\":true}]}\n");
+    EXPECT_EQ(json.out,
+              "{\"zeile\":1,\"eingaben\":{\"H\":3,\"h\":20,\"b\":10,\"F\":50},\"ergebnisse\":{\"Fges\":50."
+              "359999999869615,\"Aerf\":151.503999998793,\"A\":200,\"i\":2.8867513459408656,\"lambda\":"
+              "103.92304845433682,\"lambdaR\":104,\"omega\":3.2399999999906868,\"sigmaD\":809.9999999925494,"
+              "\"sigmaA\":250},\"nachweise\":[{\"name\":\"Knicknachweis SigmaD\",\"wert\":809.9999999925494,"
+              "\"grenze\":850,\"eta\":0.9529411764618229,\"erfuellt\":true},{\"name\":\"Auflagerpressung\","
+              "\"wert\":250,\"grenze\":250,\"eta\":1,\"erfuellt\":true}],\"hinweise\":[{\"name\":\"vorh. A > "
+              "erf. A (geschätzt)\",\"wert\":200,\"grenze\":151.503999998793,\"eta\":0.757519999993965}],"
+              "\"erfuellt\":true}\n");
     const BatchRun csv = runProgram("Colum2", {"--batch", "--format=csv"}, "3;20;10;50\n");
     EXPECT_EQ(
         csv.out,
-        "zeile;H;h;b;F;Fges;Aerf;A;i;lambda;lambdaR;omega;sigmaD;sigmaA;vorh. A > erf. A (geschätzt) eta;"
-        "vorh. A > erf. A (geschätzt) erfüllt;Knicknachweis SigmaD eta;Knicknachweis SigmaD erfüllt;"
-        "Auflagerpressung eta;Auflagerpressung erfüllt;fehler\n"
+        "zeile;H;h;b;F;Fges;Aerf;A;i;lambda;lambdaR;omega;sigmaD;sigmaA;Knicknachweis SigmaD eta;"
+        "Knicknachweis SigmaD erfüllt;Auflagerpressung eta;Auflagerpressung erfüllt;"
+        "vorh. A > erf. A (geschätzt) eta;erfüllt;hinweis;fehler\n"
         "1;3;20;10;50;50,359999999869615;151,503999998793;200;2,8867513459408656;103,92304845433682;104;"
-        "3,2399999999906868;809,9999999925494;250;0,757519999993965;ja;0,9529411764618229;ja;1;ja;\n");
+        "3,2399999999906868;809,9999999925494;250;0,9529411764618229;ja;1;ja;0,757519999993965;ja;;\n");
 }
 
 // A rejection and a run error mid-file are that case's; a line that is no

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 #include <sstream>
@@ -33,7 +34,8 @@ inline std::optional<double> jsonResult(const std::string& line, const std::stri
 inline std::vector<std::string> jsonCheckNames(const std::string& line) {
     std::vector<std::string> names;
     const std::string key = "{\"name\":\"";
-    for (std::size_t at = line.find(key); at != std::string::npos; at = line.find(key, at)) {
+    const std::size_t hints = line.find("\"hinweise\":");
+    for (std::size_t at = line.find(key); at < hints; at = line.find(key, at)) {
         at += key.size();
         names.push_back(line.substr(at, line.find('"', at) - at));
     }
@@ -54,15 +56,34 @@ inline std::optional<JsonCheck> jsonCheck(const std::string& line, const std::st
     auto field = [&](const std::string& key) {
         return entry.c_str() + entry.find("\"" + key + "\":") + key.size() + 3;
     };
+    const bool isCheck = entry.find("\"erfuellt\":") != std::string::npos;  // a hint has no verdict
     JsonCheck check{std::strtod(field("wert"), nullptr), std::strtod(field("grenze"), nullptr), std::nullopt,
-                    std::string_view(field("erfuellt")).starts_with("true")};
+                    isCheck && std::string_view(field("erfuellt")).starts_with("true")};
     if (!std::string_view(field("eta")).starts_with("null")) check.eta = std::strtod(field("eta"), nullptr);
     return check;
 }
 
+// The texts of the case's hints that say why it is not certified.
+inline std::vector<std::string> jsonHintTexts(const std::string& line) {
+    std::vector<std::string> texts;
+    const std::string key = "{\"text\":\"";
+    for (std::size_t at = line.find(key); at != std::string::npos; at = line.find(key, at)) {
+        at += key.size();
+        texts.push_back(line.substr(at, line.find('"', at) - at));
+    }
+    return texts;
+}
+
+// The case's verdict; none for a case without results.
+inline std::optional<bool> jsonCaseMet(const std::string& line) {
+    if (line.ends_with(",\"erfuellt\":true}")) return true;
+    if (line.ends_with(",\"erfuellt\":false}")) return false;
+    return std::nullopt;
+}
+
 // A demand against its capacity (a stress against its allowable stress)
 // as a test expects it: the check holds its limit, is met exactly while
-// value ≤ limit, and its utilisation is value / limit.
+// |value| ≤ limit, and its utilisation is |value| / limit.
 struct AtMostCheck {
     const char* name;
     double limit;
@@ -75,7 +96,7 @@ inline void expectAtMost(const std::string& line, const AtMostCheck& expected) {
     ASSERT_TRUE(check) << line;
     EXPECT_EQ(check->limit, expected.limit);
     EXPECT_EQ(check->met, expected.met);
-    EXPECT_EQ(check->met, check->value <= expected.limit);
+    EXPECT_EQ(check->met, std::abs(check->value) <= expected.limit);
     ASSERT_TRUE(check->eta);
-    EXPECT_DOUBLE_EQ(*check->eta, check->value / expected.limit);
+    EXPECT_DOUBLE_EQ(*check->eta, std::abs(check->value) / expected.limit);
 }
