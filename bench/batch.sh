@@ -2,13 +2,16 @@
 # Scripted runs measured: cases per second for every program on one of its
 # worked examples, then Colum2's CSV on 200,000 varied cases side by side,
 # in the same run, with bench/colum2.awk doing the same arithmetic on the
-# same file. Fails when the batch is slower than the awk script.
+# same file. Fails when the batch is slower than the awk script. Last, the
+# peak memory of Colum2 on 10^4 and on 10^6 cases: a run reads, computes
+# and writes line by line, so it fails when the larger run needs more than
+# a megabyte beyond the smaller.
 #   bash bench/batch.sh [CASES]        (CASES per program, default 50000)
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 source "$top/scripts/ensure-packages.sh"
 
-ensure_packages "${build_packages[@]}" mawk
+ensure_packages "${build_packages[@]}" mawk time
 build=$top/build/bench-batch
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$build" -j "$(nproc)" >/dev/null
@@ -52,5 +55,21 @@ echo
 echo "Colum2, 200000 Fälle als CSV: --batch ${batch} s, awk ${script} s"
 if awk -v b="$batch" -v a="$script" 'BEGIN { exit !(b > a) }'; then
   echo "the batch is slower than the awk script" >&2
+  exit 1
+fi
+
+# Peak resident memory in kB of Colum2 on that many of the varied columns.
+peak_kb() {
+  awk -v n="$1" 'BEGIN { srand(2); for (i = 0; i < n; i++)
+    printf "%.2f;%d;%d;%.1f\n", 2 + 3 * rand(), 16 + 2 * int(5 * rand()), 10 + 2 * int(3 * rand()), 20 + 60 * rand() }' \
+    >"$work/memory.txt"
+  /usr/bin/time -f %M -o "$work/peak" "$programs/Colum2" --batch "$work/memory.txt" --format=csv >/dev/null 2>&1 || true
+  tail -n 1 "$work/peak"
+}
+small=$(peak_kb 10000)
+large=$(peak_kb 1000000)
+echo "Colum2, größter Speicher: 10^4 Fälle ${small} kB, 10^6 Fälle ${large} kB"
+if [ "$large" -gt $((small + 1024)) ]; then
+  echo "memory grows with the number of cases" >&2
   exit 1
 fi

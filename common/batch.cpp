@@ -1,37 +1,14 @@
 #include "batch.h"
 
-#include <algorithm>
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
-#include <iostream>
-#include <iterator>
-#include <optional>
-#include <sstream>
 
+#include "case_fields.h"
+#include "case_lines.h"
 #include "platform.h"
+#include "system_reasons.h"
 
 namespace {
-
-constexpr std::string_view blanks = " \t";
-
-std::string_view trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(blanks);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
-}
-
-std::optional<std::string> readAll(const std::string& file) {
-    std::ostringstream text;
-    if (file == "-") {
-        text << std::cin.rdbuf();
-        return text.str();
-    }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    text << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return text.str();
-}
 
 int rank(int exitCode) {
     switch (exitCode) {
@@ -56,64 +33,108 @@ int exitCodeOf(const CaseOutcome& outcome) {
     return outcome.results->met() ? allMet : notMet;
 }
 
+std::string_view trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// Standard output, written in large pieces; every write and flush checked,
+// as a report lost on a full disk must not pass for a run that succeeded.
+class Output {
+public:
+    std::string& text() { return text_; }
+
+    // Sends what was written so far; false once a write has failed.
+    bool send() {
+        if (failure_ != 0) return false;
+        errno = 0;
+        if (std::fwrite(text_.data(), 1, text_.size(), stdout) != text_.size() || std::fflush(stdout) != 0)
+            failure_ = errno != 0 ? errno : EIO;
+        text_.clear();
+        return failure_ == 0;
+    }
+
+    int failure() const { return failure_; }
+
+private:
+    std::string text_;
+    int failure_ = 0;
+};
+
 class Batch {
 public:
     Batch(const ProgramCard& card, void (*routine)(), const BatchOptions& options)
         : card_(card),
           routine_(routine),
           withReports_(options.format == BatchFormat::report),
-          writer_(makeCaseWriter(options.format, card, options.cp850, localeCharset(), out_)) {}
+          writer_(makeCaseWriter(options.format, card, options.cp850, localeCharset(), output_.text())),
+          // A first run without values tells the result symbols and checks.
+          layout_(ScriptedCase({}, false).run(routine).layout) {
+        for (const InputField& input : card.inputs) columnSymbols_.emplace_back(input.symbol);
+    }
 
-    int run(const std::string& text) {
-        // A first run without values tells the result symbols and checks.
-        writer_->start(ScriptedCase({}, false).run(routine_).layout);
-        std::istringstream lines(text);
-        std::string line;
-        for (int number = 1; std::getline(lines, line); ++number) {
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            const std::string_view content = trimmed(line);
-            if (content.empty() || content.front() == '#') continue;
-            if (!seenFirstLine_ && takeHeader(number, content)) continue;
-            seenFirstLine_ = true;
-            runCase(number, content);
-            if (out_.size() > 1 << 16) flush();
+    int run(LineReader& lines, const std::string& inputName) {
+        while (!stopped_ && output_.failure() == 0 && lines.next()) take(lines);
+        if (lines.failure() != 0) {
+            complain(inputName + " ist nicht lesbar: " + reasonInGerman(lines.failure()));
+        } else if (cases_ == 0 && !stopped_) {
+            complain("keine Fälle");
         }
-        flush();
+        if (!output_.send()) {
+            // A reader that went away (| head) ended the run on purpose.
+            if (output_.failure() != EPIPE)
+                tell("Ausgabe nicht schreibbar: " + reasonInGerman(output_.failure()));
+            raise(exitCode_, notACase);
+        }
         return exitCode_;
     }
 
+    // Before the input is waited for: what is computed goes out.
+    void send() { output_.send(); }
+
 private:
-    // A first line of symbols names the columns; false when it holds values.
-    bool takeHeader(int number, std::string_view line) {
-        seenFirstLine_ = true;
-        const std::vector<std::string> fields = splitCaseLine(line);
-        auto isSymbol = [&](const std::string& field) {
-            return std::any_of(card_.inputs.begin(), card_.inputs.end(),
-                               [&](const InputField& input) { return input.symbol == field; });
-        };
-        if (std::none_of(fields.begin(), fields.end(), isSymbol)) return false;
-        std::vector<std::size_t> order;  // for each dialog input, its column
-        for (const InputField& input : card_.inputs) {
-            const auto column = std::find(fields.begin(), fields.end(), input.symbol);
-            if (column == fields.end() || std::count(fields.begin(), fields.end(), input.symbol) > 1) {
-                complain(number, "die Kopfzeile nennt " + std::string(input.symbol) + " nicht genau einmal");
-                return true;
-            }
-            order.push_back(column - fields.begin());
+    void take(const LineReader& lines) {
+        const std::string_view content = trimmed(lines.line());
+        if (content.empty() || content.front() == '#') return;
+        const std::vector<std::string> fields = splitCaseLine(content);
+        const std::string at = "Zeile " + std::to_string(lines.number());
+        if (!seenFirstLine_) {
+            seenFirstLine_ = true;
+            if (isHeaderLine(fields, card_.inputs)) return takeHeader(at, fields);
         }
-        if (fields.size() != card_.inputs.size()) {
-            complain(number, "die Kopfzeile nennt Spalten, die keine Eingaben sind");
-            return true;
-        }
-        columnOrder_ = std::move(order);
-        return true;
+        ++cases_;
+        runCase(lines.number(), at, fields, lines.cut());
+        if (output_.text().size() > 1 << 16) output_.send();
     }
 
-    void runCase(int number, std::string_view line) {
-        std::vector<std::string> fields = splitCaseLine(line);
+    // A header that orders no inputs would have every later line read in
+    // the wrong columns: it ends the run.
+    void takeHeader(const std::string& at, const std::vector<std::string>& fields) {
+        ColumnOrder order = columnOrderOf(fields, card_.inputs);
+        if (!order.fault.empty()) {
+            complain(at + ": " + order.fault);
+            stopped_ = true;
+            return;
+        }
+        columnOrder_ = std::move(order.columns);
+        columnSymbols_ = fields;
+    }
+
+    void runCase(int number, const std::string& at, const std::vector<std::string>& fields, bool cut) {
         if (fields.size() != card_.inputs.size()) {
-            complain(number, std::to_string(fields.size()) + " Werte, erwartet " +
-                                 std::to_string(card_.inputs.size()) + " (" + symbolList() + ")");
+            complain(at + ": " + std::to_string(fields.size()) + " Werte, erwartet " +
+                     std::to_string(card_.inputs.size()) + " (" + symbolList(card_.inputs) + ")");
+            return;
+        }
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            if (const auto fault = fieldFault(fields[i])) {
+                complain(at + ", Feld " + columnSymbols_[i] + ": " + *fault);
+                return;
+            }
+        }
+        if (cut) {
+            complain(at + ": länger als " + std::to_string(LineReader::longestLine) + " Zeichen");
             return;
         }
         std::vector<std::string> values;
@@ -121,80 +142,58 @@ private:
             values.push_back(columnOrder_.empty() ? fields[i] : fields[columnOrder_[i]]);
         CaseOutcome outcome = ScriptedCase(values, withReports_).run(routine_);
         if (outcome.refused) {
-            const std::size_t at = outcome.entered.size();
-            std::string what = "„";
-            what += values[at];
-            what += "“ ist keine Zahl (";
-            what += card_.inputs[at].symbol;
-            complain(number, what + ")");
+            const std::size_t refused = outcome.entered.size();
+            complain(at + ": „" + values[refused] + "“ ist keine Zahl (" +
+                     std::string(card_.inputs[refused].symbol) + ")");
             return;
         }
+        if (!started_) writer_->start(layout_);
+        started_ = true;
         writer_->write(number, outcome);
         raise(exitCode_, exitCodeOf(outcome));
     }
 
-    std::string symbolList() const {
-        std::string list;
-        for (const InputField& input : card_.inputs) {
-            if (!list.empty()) list += ';';
-            list += input.symbol;
-        }
-        return list;
-    }
-
-    void complain(int number, const std::string& what) {
-        flush();
-        std::fprintf(stderr, "%.*s: Zeile %d: %s\n", static_cast<int>(card_.name.size()), card_.name.data(),
-                     number, what.c_str());
+    void complain(const std::string& what) {
+        tell(what);
         raise(exitCode_, notACase);
     }
 
-    // Written in large pieces; and before a complaint, so that standard
-    // output and standard error interleave in the order of the lines.
-    void flush() {
-        std::fwrite(out_.data(), 1, out_.size(), stdout);
-        std::fflush(stdout);
-        out_.clear();
+    // Standard output first, so that both streams keep the order of the lines.
+    void tell(const std::string& what) {
+        output_.send();
+        std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(card_.name.size()), card_.name.data(),
+                     what.c_str());
     }
 
     const ProgramCard& card_;
     void (*routine_)();
     bool withReports_;
-    std::string out_;
+    Output output_;
     std::unique_ptr<CaseWriter> writer_;
-    std::vector<std::size_t> columnOrder_;  // empty: the dialog's order
+    CaseLayout layout_;
+    std::vector<std::size_t> columnOrder_;    // empty: the dialog's order
+    std::vector<std::string> columnSymbols_;  // what each column holds, for messages
     bool seenFirstLine_ = false;
+    bool started_ = false;
+    bool stopped_ = false;
+    int cases_ = 0;
     int exitCode_ = allMet;
 };
 
 }  // namespace
 
-std::vector<std::string> splitCaseLine(std::string_view line) {
-    std::vector<std::string> fields;
-    if (line.find(';') != std::string_view::npos) {
-        for (std::size_t start = 0;;) {
-            const std::size_t end = line.find(';', start);
-            fields.emplace_back(trimmed(line.substr(start, end - start)));
-            if (end == std::string_view::npos) break;
-            start = end + 1;
-        }
-        return fields;
-    }
-    for (std::size_t start = line.find_first_not_of(blanks); start != std::string_view::npos;) {
-        const std::size_t end = line.find_first_of(blanks, start);
-        fields.emplace_back(line.substr(start, end - start));
-        start = line.find_first_not_of(blanks, end);
-    }
-    return fields;
-}
-
 int runBatch(const ProgramCard& card, void (*routine)(), const BatchOptions& options) {
-    const std::optional<std::string> text = readAll(options.file);
-    if (!text) {
-        std::fprintf(stderr, "%.*s: %s kann nicht gelesen werden\n", static_cast<int>(card.name.size()),
-                     card.name.data(), options.file.c_str());
+    const std::string inputName =
+        options.file == "-" ? "die Standardeingabe" : "„" + shownSafely(options.file) + "“";
+    const int input = openBatchInput(options.file);
+    if (input < 0) {
+        std::fprintf(stderr, "%.*s: %s ist nicht lesbar: %s\n", static_cast<int>(card.name.size()),
+                     card.name.data(), inputName.c_str(), reasonInGerman(-input).c_str());
         return notACase;
     }
     installFaultTraps();
-    return Batch(card, routine, options).run(*text);
+    Batch batch(card, routine, options);
+    LineReader lines([input](char* into, long size) { return readBatchInput(input, into, size); },
+                     [&batch] { batch.send(); });
+    return batch.run(lines, inputName);
 }

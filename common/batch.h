@@ -1,7 +1,8 @@
 // A scripted run: every case of a file (or standard input) computed through
 // the program's own routine, one case per line, written in a format a
 // script or a spreadsheet reads. Nothing is drawn, no key awaited, no file
-// written.
+// written. Read, computed and written line by line: memory stays the same
+// whatever the number of cases, and a pipe gets each case as it is done.
 #pragma once
 
 #include <string>
@@ -19,6 +20,3 @@ struct BatchOptions {
 enum BatchExit { allMet = 0, notMet = 1, notACase = 2, runErrorMet = 4 };
 
 int runBatch(const ProgramCard& card, void (*routine)(), const BatchOptions& options);
-
-// The values of a case line: separated by ';', or else by blanks and tabs.
-std::vector<std::string> splitCaseLine(std::string_view line);

@@ -192,7 +192,9 @@ public:
 
     void start(const CaseLayout& layout) override {
         layout_ = layout;
-        out_ += "zeile";
+        // The byte-order mark tells a spreadsheet opened by a double click
+        // that the file is UTF-8 (else ä, ü, α and γ come out garbled).
+        out_ += "\xEF\xBB\xBFzeile";
         for (const InputField& input : card_.inputs) field(csvField(input.symbol));
         for (std::string_view symbol : layout.results) field(csvField(symbol));
         for (std::string_view check : layout.checks) {

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <string>
 #include <string_view>
 
 #include "batch.h"
+#include "case_fields.h"
 #include "platform.h"
 
 #ifndef NADELHOLZ_VERSION
@@ -56,7 +58,7 @@ std::string usage(const ProgramCard& card) {
     std::string text = wrapped(name + " – " + std::string(card.purpose)) + "\nAufruf:\n";
     text += callLine(name, "der Dialog am Bildschirm (80×25)");
     if (!card.inputs.empty()) {
-        text += callLine(name + " --batch [DATEI]", "jede Zeile der Datei ist ein Fall,");
+        text += callLine(name + " --batch [OPTION…] [--] [DATEI]", "jede Zeile der Datei ist ein Fall,");
         text += callLine("", "ohne DATEI oder mit - die Standardeingabe");
     }
     text += callLine(name + " --help | --version", "");
@@ -69,15 +71,21 @@ std::string usage(const ProgramCard& card) {
     for (const InputField& input : card.inputs)
         text += "  " + padded(input.symbol, 11) + padded(input.unit, 9) + std::string(input.meaning) + "\n";
     text +=
-        "\nOptionen zu --batch:\n"
+        "Jeder Wert ist eine Zahl, ganz geschrieben: Vorzeichen, Ziffern mit höchstens\n"
+        "einem Dezimalpunkt oder -komma, Exponent; höchstens 15 Zeichen, kein leeres Feld.\n"
+        "\nOptionen zu --batch, in beliebiger Reihenfolge, jede höchstens einmal\n"
+        "(-- vor einer DATEI, deren Name mit - beginnt):\n"
         "  --format=bericht   die Berichte, wie sie gespeichert würden (Voreinstellung),\n"
         "                     jeder gefolgt von einem Seitenvorschub\n"
         "  --format=json      eine Zeile JSON je Fall: Eingaben, Ergebnisse, Nachweise\n"
-        "  --format=csv       eine Kopfzeile und eine Zeile je Fall, ; und Dezimalkomma\n"
-        "  --cp850            die Berichte als Bytes der .dat-Datei (Codepage 850, CR LF)\n"
+        "  --format=csv       eine Kopfzeile und eine Zeile je Fall, ; und Dezimalkomma;\n"
+        "                     am Anfang die UTF-8-Kennung (BOM) für Tabellenkalkulationen\n"
+        "  --cp850            die Berichte als Bytes der .dat-Datei (Codepage 850, CR LF),\n"
+        "                     nur mit --format=bericht\n"
         "\nExit-Status: 0 jeder Nachweis erfüllt, 1 ein Nachweis nicht erfüllt oder ein\n"
-        "Fall abgelehnt, 4 ein Laufzeitfehler, 2 eine Zeile ist kein Fall oder die Datei\n"
-        "ist nicht lesbar.\n";
+        "Fall abgelehnt, 4 ein Laufzeitfehler, 2 eine Zeile ist kein Fall, die Kopfzeile\n"
+        "ist falsch, es gibt keine Fälle, die Eingabe ist nicht lesbar oder die Ausgabe\n"
+        "nicht schreibbar.\n";
     text += "Mehr: man " + name + "\n";
     return text;
 }
@@ -86,6 +94,61 @@ int refuse(const ProgramCard& card, const std::string& what) {
     const std::string name(card.name);
     std::fprintf(stderr, "%s: %s\nHilfe: %s --help\n", name.c_str(), what.c_str(), name.c_str());
     return 2;
+}
+
+std::string stray(std::string_view argument) {
+    return "unbekannte Option oder überzähliges Argument „" + shownSafely(argument) + "“";
+}
+
+// The options of a scripted run, or why the command line is none.
+struct BatchCall {
+    BatchOptions options;
+    std::string fault;  // empty when the options hold
+};
+
+// --batch and its options, in any order; after "--" only the file name.
+// Each option at most once, as a second one would silently win.
+BatchCall batchCallOf(const ProgramCard& card, int argc, char** argv) {
+    BatchOptions options;
+    bool batch = false, formatGiven = false, fileGiven = false, optionsEnded = false;
+    const std::pair<std::string_view, BatchFormat> formats[] = {
+        {"--format=bericht", BatchFormat::report},
+        {"--format=json", BatchFormat::json},
+        {"--format=csv", BatchFormat::csv},
+    };
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        const auto format = std::find_if(std::begin(formats), std::end(formats),
+                                         [&](const auto& known) { return known.first == argument; });
+        bool* given = nullptr;  // of an option that may come once
+        if (optionsEnded || argument == "-" || !argument.starts_with("-")) {
+            if (fileGiven) return {{}, stray(argument)};
+            if (argument.empty()) return {{}, "leerer Dateiname"};
+            options.file = argument;
+            fileGiven = true;
+        } else if (argument == "--") {
+            optionsEnded = true;
+        } else if (argument == "--help" || argument == "--version") {
+            return {{}, std::string(argument) + " steht allein"};
+        } else if (argument == "--batch" && !card.inputs.empty()) {
+            given = &batch;
+        } else if (format != std::end(formats)) {
+            given = &formatGiven;
+            options.format = format->second;
+        } else if (argument == "--cp850") {
+            given = &options.cp850;
+        } else {
+            return {{}, stray(argument)};
+        }
+        if (given && *given)
+            return {{}, std::string(argument.substr(0, argument.find('='))) + " zweimal angegeben"};
+        if (given) *given = true;
+    }
+    if (card.inputs.empty()) return {{}, stray(argv[1])};
+    if (!batch) return {{}, "Optionen und Datei nur mit --batch"};
+    if (options.cp850 && options.format != BatchFormat::report)
+        return {{}, "--cp850 gilt nur für --format=bericht"};
+    return {options, {}};
 }
 
 }  // namespace
@@ -101,30 +164,7 @@ int runCommandLine(const ProgramCard& card, void (*routine)(), int argc, char** 
         print(std::string(card.name) + " (nadelholz) " NADELHOLZ_VERSION "\n");
         return 0;
     }
-    if (first != "--batch" || card.inputs.empty()) {
-        const std::string_view stray = first == "--help" || first == "--version" ? argv[2] : first;
-        return refuse(card, "unbekannte Option oder überzähliges Argument „" + std::string(stray) + "“");
-    }
-
-    BatchOptions options;
-    bool fileGiven = false;
-    for (int i = 2; i < argc; ++i) {
-        const std::string_view argument = argv[i];
-        if (argument == "--format=bericht") {
-            options.format = BatchFormat::report;
-        } else if (argument == "--format=json") {
-            options.format = BatchFormat::json;
-        } else if (argument == "--format=csv") {
-            options.format = BatchFormat::csv;
-        } else if (argument == "--cp850") {
-            options.cp850 = true;
-        } else if (!fileGiven && (argument == "-" || !argument.starts_with("-"))) {
-            options.file = argument;
-            fileGiven = true;
-        } else {
-            return refuse(card,
-                          "unbekannte Option oder überzähliges Argument „" + std::string(argument) + "“");
-        }
-    }
-    return runBatch(card, routine, options);
+    const BatchCall call = batchCallOf(card, argc, argv);
+    if (!call.fault.empty()) return refuse(card, call.fault);
+    return runBatch(card, routine, call.options);
 }

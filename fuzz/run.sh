@@ -4,7 +4,7 @@
 #   bash fuzz/run.sh --smoke           ten thousand inputs each, from a fixed seed (test.sh runs this)
 #   bash fuzz/run.sh [SECONDS [NAME…]]  each fuzzer, or the ones named, for SECONDS (default 600);
 #                                      the inputs it finds stay in build/fuzz/corpus for the next run
-# A NAME is key_decoder, number_entry, or a program's name in lower case
+# A NAME is key_decoder, number_entry, batch_input, or a program's name in lower case
 # (rectsec, colum3, …; holzbau for the menu).
 # A fault stops the run with its input in build/fuzz/artifacts; run the
 # fuzzer binary on that file alone to see it again.
@@ -27,7 +27,7 @@ elif [ $# -gt 0 ]; then
   shift
 fi
 fuzzers=("$@")
-[ ${#fuzzers[@]} -gt 0 ] || fuzzers=(key_decoder number_entry holzbau rectsec roundsec colum1 colum2 colum3 colum4
+[ ${#fuzzers[@]} -gt 0 ] || fuzzers=(key_decoder number_entry batch_input holzbau rectsec roundsec colum1 colum2 colum3 colum4
                                      notch1 notch2 notch3 joist1 joist2 canti1 rafter1 compo1)
 
 cmake -S "$top/fuzz" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=None >/dev/null

@@ -61,7 +61,7 @@ TEST(Batch, JsonAndCsvHoldTheStoredValuesAndTheChecks) {
     const BatchRun csv = runProgram("Colum2", {"--batch", "--format=csv"}, "3;20;10;50\n");
     EXPECT_EQ(
         csv.out,
-        "zeile;H;h;b;F;Fges;Aerf;A;i;lambda;lambdaR;omega;sigmaD;sigmaA;Knicknachweis SigmaD eta;"
+        "\xEF\xBB\xBFzeile;H;h;b;F;Fges;Aerf;A;i;lambda;lambdaR;omega;sigmaD;sigmaA;Knicknachweis SigmaD eta;"
         "Knicknachweis SigmaD erfüllt;Auflagerpressung eta;Auflagerpressung erfüllt;"
         "vorh. A > erf. A (geschätzt) eta;erfüllt;hinweis;fehler\n"
         "1;3;20;10;50;50,359999999869615;151,503999998793;200;2,8867513459408656;103,92304845433682;104;"
@@ -95,7 +95,7 @@ TEST(Batch, GoesOnPastRejectionsRunErrorsAndLinesThatAreNoCase) {
     EXPECT_TRUE(lines[2].starts_with("{\"zeile\":7,")) << lines[2];
     EXPECT_NE(lines[2].find("\"sigmaD\":809.9999999925494"), std::string::npos) << "a later case unchanged";
     EXPECT_EQ(run.err,
-              "Colum2: Zeile 5: „zehn“ ist keine Zahl (b)\n"
+              "Colum2: Zeile 5, Feld b: „zehn“ ist keine Zahl\n"
               "Colum2: Zeile 6: 3 Werte, erwartet 4 (H;h;b;F)\n");
     EXPECT_EQ(run.exitCode, 2);
 }
@@ -110,7 +110,6 @@ TEST(Batch, ExitCodesTellTheWorstCase) {
         {"3;2;2;50\n", 1},               // rejected
         {"3;20;0;50\n3;20;10;55\n", 4},  // a run error outweighs a check
         {"3;20;0;50\nx;20;10;50\n", 2},  // a line that is no case outweighs all
-        {"", 0},                         // nothing to compute
     };
     for (const Case& c : cases)
         EXPECT_EQ(runProgram("Colum2", {"--batch"}, c.input).exitCode, c.exitCode) << c.input;
@@ -142,20 +141,55 @@ TEST(Batch, ReadsAFileAsItReadsStandardInput) {
 TEST(CommandLine, HelpVersionAndWhatIsNoOption) {
     const BatchRun help = runProgram("Colum2", {"--help"});
     EXPECT_EQ(help.exitCode, 0);
-    EXPECT_NE(help.out.find("--batch [DATEI]"), std::string::npos) << help.out;
+    EXPECT_NE(help.out.find("--batch [OPTION…] [--] [DATEI]"), std::string::npos) << help.out;
     EXPECT_NE(help.out.find("  F          [kN]     Kraft"), std::string::npos) << help.out;
+    EXPECT_NE(help.out.find("UTF-8-Kennung (BOM)"), std::string::npos) << help.out;
     EXPECT_EQ(runProgram("Colum2", {"--version"}).out, "Colum2 (nadelholz) " NADELHOLZ_VERSION "\n");
-    for (const std::vector<std::string>& arguments :
-         std::vector<std::vector<std::string>>{{"--hilfe"},
-                                               {"datei.txt"},
-                                               {"--help", "x"},
-                                               {"--batch", "a", "b"},
-                                               {"--batch", "--format=xml"}}) {
-        const BatchRun refused = runProgram("Colum2", arguments);
-        EXPECT_EQ(refused.exitCode, 2) << arguments.back();
-        EXPECT_EQ(refused.out, "");
-        EXPECT_NE(refused.err.find("Hilfe: Colum2 --help"), std::string::npos) << refused.err;
+}
+
+// Options in any order, each once; "--" before a file whose name begins
+// with "-". What is refused says why, and nothing runs.
+TEST(CommandLine, OptionsInAnyOrderEachOnce) {
+    TempDirectory directory;
+    std::ofstream("-fälle.txt") << "3;20;10;50\n";
+    const std::string dashed = directory.path() + "/-fälle.txt";
+    const std::string csv = runProgram("Colum2", {"--batch", "--format=csv"}, "3;20;10;50\n").out;
+    EXPECT_EQ(runProgram("Colum2", {"--format=csv", "--batch"}, "3;20;10;50\n").out, csv);
+    EXPECT_EQ(runProgram("Colum2", {"--format=csv", "--", dashed, "--batch"}).out, "")
+        << "after -- only the file";
+    EXPECT_EQ(runProgram("Colum2", {"--format=csv", "--batch", "--", dashed}).out, csv);
+    EXPECT_EQ(runProgram("Colum2", {"--cp850", "--batch", "--format=bericht"}, "3;20;10;50\n").exitCode, 0);
+
+    struct Refused {
+        std::vector<std::string> arguments;
+        std::string reason;
+    } refused[] = {
+        {{"--hilfe"}, "unbekannte Option oder überzähliges Argument „--hilfe“"},
+        {{"datei.txt"}, "Optionen und Datei nur mit --batch"},
+        {{"--format=csv"}, "Optionen und Datei nur mit --batch"},
+        {{"--help", "x"}, "--help steht allein"},
+        {{"--batch", "--version"}, "--version steht allein"},
+        {{"--batch", "a", "b"}, "unbekannte Option oder überzähliges Argument „b“"},
+        {{"--batch", "--format=xml"}, "unbekannte Option oder überzähliges Argument „--format=xml“"},
+        {{"--batch", "-x"}, "unbekannte Option oder überzähliges Argument „-x“"},
+        {{"--batch", "--batch"}, "--batch zweimal angegeben"},
+        {{"--batch", "--format=csv", "--format=json"}, "--format zweimal angegeben"},
+        {{"--batch", "--format=csv", "--format=csv"}, "--format zweimal angegeben"},
+        {{"--batch", "--cp850", "--cp850"}, "--cp850 zweimal angegeben"},
+        {{"--batch", "--cp850", "--format=json"}, "--cp850 gilt nur für --format=bericht"},
+        {{"--format=csv", "--cp850", "--batch"}, "--cp850 gilt nur für --format=bericht"},
+        {{"--batch", ""}, "leerer Dateiname"},
+        {{"--batch", "--", ""}, "leerer Dateiname"},
+        {{"--batch", "a", "\x1b[2J"}, "unbekannte Option oder überzähliges Argument „\\x1B[2J“"},
+    };
+    for (const Refused& r : refused) {
+        const BatchRun run = runProgram("Colum2", r.arguments, "3;20;10;50\n");
+        EXPECT_EQ(run.err, "Colum2: " + r.reason + "\nHilfe: Colum2 --help\n") << r.arguments.back();
+        EXPECT_EQ(run.exitCode, 2) << r.arguments.back();
+        EXPECT_EQ(run.out, "");
     }
+    EXPECT_EQ(runProgram("Holzbau", {"--batch"}).err,
+              "Holzbau: unbekannte Option oder überzähliges Argument „--batch“\nHilfe: Holzbau --help\n");
 }
 
 }  // namespace

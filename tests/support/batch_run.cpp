@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "memory_program_session.h"
@@ -71,6 +72,39 @@ BatchRun runCommand(const std::string& path, const std::vector<std::string>& arg
     waitpid(child, &status, 0);
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     return run;
+}
+
+std::string outputWhileInputOpen(const std::string& program, const std::vector<std::string>& arguments,
+                                 const std::string& input, int lines, int seconds) {
+    const std::string path = std::string(PROGRAMS_DIR) + "/" + program;
+    int in[2], out[2];
+    if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("no pipes");
+    std::vector<char*> argv{const_cast<char*>(path.c_str())};
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(in[0], 0);
+        dup2(out[1], 1);
+        execv(path.c_str(), argv.data());
+        _exit(127);
+    }
+    ::close(in[0]);
+    ::close(out[1]);
+    if (::write(in[1], input.data(), input.size()) != static_cast<ssize_t>(input.size()))
+        throw std::runtime_error("input not written");
+    std::string output;
+    pollfd ready{out[0], POLLIN, 0};
+    while (std::count(output.begin(), output.end(), '\n') < lines && poll(&ready, 1, seconds * 1000) > 0) {
+        char bytes[4096];
+        const ssize_t n = ::read(out[0], bytes, sizeof bytes);
+        if (n <= 0) break;
+        output.append(bytes, n);
+    }
+    ::close(in[1]);
+    ::close(out[0]);
+    waitpid(child, nullptr, 0);
+    return output;
 }
 
 std::string dialogReport(void (*routine)(), const std::string& typed, bool waitsAfterResults) {

@@ -24,3 +24,9 @@ BatchRun runCommand(const std::string& path, const std::vector<std::string>& arg
 // (everything up to the results) and then saved under "CASE": the keys
 // that follow the results are the cycle's own.
 std::string dialogReport(void (*routine)(), const std::string& typed, bool waitsAfterResults = true);
+
+// Starts PROGRAMS_DIR/<program>, writes `input` and keeps its standard
+// input open: what it wrote on standard output until that holds `lines`
+// lines, or after `seconds`. Then its input is closed and it is waited for.
+std::string outputWhileInputOpen(const std::string& program, const std::vector<std::string>& arguments,
+                                 const std::string& input, int lines, int seconds);
