@@ -82,10 +82,10 @@ std::string usage(const ProgramCard& card) {
         "                     am Anfang die UTF-8-Kennung (BOM) für Tabellenkalkulationen\n"
         "  --cp850            die Berichte als Bytes der .dat-Datei (Codepage 850, CR LF),\n"
         "                     nur mit --format=bericht\n"
-        "\nExit-Status: 0 jeder Nachweis erfüllt, 1 ein Nachweis nicht erfüllt oder ein\n"
-        "Fall abgelehnt, 4 ein Laufzeitfehler, 2 eine Zeile ist kein Fall, die Kopfzeile\n"
-        "ist falsch, es gibt keine Fälle, die Eingabe ist nicht lesbar oder die Ausgabe\n"
-        "nicht schreibbar.\n";
+        "\nExit-Status: 0 jeder Nachweis erfüllt, 1 ein Nachweis nicht erfüllt, ein Fall\n"
+        "außerhalb des Bereichs seiner Nachweise (Hinweis) oder abgelehnt, 4 ein\n"
+        "Laufzeitfehler, 2 eine Zeile ist kein Fall, die Kopfzeile ist falsch, es gibt\n"
+        "keine Fälle, die Eingabe ist nicht lesbar oder die Ausgabe nicht schreibbar.\n";
     text += "Mehr: man " + name + "\n";
     return text;
 }
