@@ -6,6 +6,7 @@
 
 #include <sstream>
 
+#include "batch_json.h"
 #include "batch_run.h"
 #include "canti1.h"
 #include "compo1.h"
@@ -192,7 +193,7 @@ TEST(BatchBeams, ResultsAndChecksCarryTheirValuesAndDirections) {
 }
 
 // Between two worked examples: the rejected pitch, the connector the table
-// lacks, and a run error (x = 0 divides 0 by 0). The case after it is
+// lacks, and a run error (a span of 0 divides by zero). The case after it is
 // computed as if the failing one had not been there.
 TEST(BatchBeams, AProgramsOwnRejectionOrRunErrorStaysWithItsLine) {
     struct Case {
@@ -207,7 +208,7 @@ TEST(BatchBeams, AProgramsOwnRejectionOrRunErrorStaysWithItsLine) {
                   "\"abgelehnt\":\"Bitte nur ganze Gradzahlen eingeben !\"}", 1},
              Case{"Compo1", "2;10;10;4;65;20", "2;10;10;4;64.9;20",
                   "\"abgelehnt\":\"Dübeldurchmesser = 64.90 mm gibt es nicht !\"}", 1},
-             Case{"Joist2", "2;10;4;20;10", "0;10;4;20;10", "\"laufzeitfehler\":207}", 4},
+             Case{"Joist2", "2;10;4;20;10", "2;10;0;20;10", "\"laufzeitfehler\":200}", 4},
          }) {
         SCOPED_TRACE(c.program);
         const BatchRun run = runProgram(c.program, {"--batch", "--format=json"},
@@ -219,6 +220,39 @@ TEST(BatchBeams, AProgramsOwnRejectionOrRunErrorStaysWithItsLine) {
         EXPECT_EQ(lines[2], "{\"zeile\":3," + lines[0].substr(std::string("{\"zeile\":1,").size()));
         EXPECT_EQ(run.exitCode, c.exitCode);
     }
+}
+
+// A load and its mirror image about mid-span, x and l - x, need the same
+// section: with inputs exact in binary, moment, stress, required stiffness,
+// deflection and bearing length agree to the last bit, and the support
+// forces change places. A load
+// on a support (x = 0 as x = l) gives no deflection and no run error.
+TEST(BatchBeams, Joist2sMirroredLoadsGiveTheSameResults) {
+    struct Mirror {
+        const char* x;
+        const char* mirroredX;
+        const char* rest;  // F;l;h;b
+    };
+    for (const Mirror& m :
+         {Mirror{"1", "3", "10;4;20;10"}, Mirror{"0,5", "3,5", "10;4;20;10"}, Mirror{"0", "4", "10;4;20;10"},
+          Mirror{"0,25", "7,75", "7;8;24;12"}, Mirror{"-1", "5", "10;4;20;10"}}) {
+        SCOPED_TRACE(std::string("x = ") + m.x + " and " + m.mirroredX + ", F;l;h;b = " + m.rest);
+        const std::vector<std::string> lines =
+            jsonLines(runProgram("Joist2", {"--batch", "--format=json"},
+                                 std::string(m.x) + ";" + m.rest + "\n" + m.mirroredX + ";" + m.rest + "\n")
+                          .out);
+        ASSERT_EQ(lines.size(), 2u);
+        for (const char* symbol : {"M", "sigma", "erfI", "f", "erfE"}) {
+            ASSERT_TRUE(jsonResult(lines[0], symbol)) << lines[0];
+            EXPECT_EQ(jsonResult(lines[0], symbol), jsonResult(lines[1], symbol)) << symbol;
+        }
+        EXPECT_EQ(jsonResult(lines[0], "A"), jsonResult(lines[1], "B"));
+        EXPECT_EQ(jsonResult(lines[0], "B"), jsonResult(lines[1], "A"));
+        EXPECT_GE(*jsonResult(lines[0], "f") * *jsonResult(lines[0], "M"), 0) << "f bends the way M does";
+    }
+    const std::string onSupportA = runProgram("Joist2", {"--batch", "--format=json"}, "0;10;4;20;10\n").out;
+    EXPECT_EQ(jsonResult(onSupportA, "f"), 0);
+    EXPECT_EQ(jsonResult(onSupportA, "erfI"), 0);
 }
 
 // The menu has no inputs, so its help offers no scripted run and it
