@@ -75,23 +75,16 @@ const JsonCase jsonCases[] = {
     // I and Wy hold while they reach what is required: η = erf / vorh.
     {"Joist1",
      "80;2;2;4;20;10\n",
-     {"\"ergebnisse\":{\"q\":3200.359999984503,\"A\":6400.719999969006,\"AkN\":6.400719999917783,\"M\":"
-      "640071."
-      "9999923706,\"MkNm\":6.400719999917783,\"erfWy\":640.07199998945,\"erfI\":8013.701439857483,\"I\":6666."
-      "66666662693,\"Wy\":666.6666666641831,\"tau\":48.00539999967441,\"f\":1.60007758847496,\"sigma\":960."
-      "1079999879003,\"maxF\":1.3333333333284827,\"erfE\":3.2003599999588914},\"nachweise\":[{\"name\":\"I > "
-      "erf. "
-      "I\",\"wert\":6666.66666662693,\"grenze\":8013.701439857483,\"eta\":1.2020552159857874,\"erfuellt\":"
-      "false},{"
-      "\"name\":\"Wy > erf. "
-      "Wy\",\"wert\":666.6666666641831,\"grenze\":640.07199998945,\"eta\":0.9601079999877516,"
-      "\"erfuellt\":true},{\"name\":\"Sigma\",\"wert\":960.1079999879003,\"grenze\":1000,\"eta\":0."
-      "9601079999879003,"
-      "\"erfuellt\":true},{\"name\":\"Tau\",\"wert\":48.00539999967441,\"grenze\":90,\"eta\":0."
-      "5333933333297156,"
-      "\"erfuellt\":true},{\"name\":\"Durchbiegung "
-      "f\",\"wert\":1.60007758847496,\"grenze\":1.3333333333284827,"
-      "\"eta\":1.200058191360586,\"erfuellt\":false}]}"}},
+     {"\"ergebnisse\":{\"q\":3290,\"A\":6580,\"AkN\":6.5799999999580905,\"M\":658000,\"MkNm\":6.5799999999580"
+      "905,\"erfWy\":658,\"erfI\":8238.159999966621,\"I\":6666.66666662693,\"Wy\":666.6666666641831,\"tau\""
+      ":49.34999999962747,\"f\":1.6448947199969552,\"sigma\":987,\"maxF\":1.3333333333284827,\"erfE\":3.2"
+      "899999999790452},\"nachweise\":[{\"name\":\"I > erf. I\",\"wert\":6666.66666662693,\"grenze\":8238.1"
+      "59999966621,\"eta\":1.2357240000023586,\"erfuellt\":false},{\"name\":\"Wy > erf. Wy\",\"wert\":666.6"
+      "666666641831,\"grenze\":658,\"eta\":0.9870000000036768,\"erfuellt\":true},{\"name\":\"Sigma\",\"wert\""
+      ":987,\"grenze\":1000,\"eta\":0.987,\"erfuellt\":true},{\"name\":\"Tau\",\"wert\":49.34999999962747,"
+      "\"gr"
+      "enze\":90,\"eta\":0.5483333333291941,\"erfuellt\":true},{\"name\":\"Durchbiegung f\",\"wert\":1.64489"
+      "47199969552,\"grenze\":1.3333333333284827,\"eta\":1.2336710400022044,\"erfuellt\":false}]}"}},
     {"Joist2",
      "2;10;4;20;10\n",
      {"\"ergebnisse\":{\"A\":5000,\"AkN\":5,\"B\":5000,\"BkN\":5,\"M\":1e+06,\"MkNm\":10,\"erfWy\":1000,"
@@ -219,6 +212,24 @@ TEST(BatchBeams, AProgramsOwnRejectionOrRunErrorStaysWithItsLine) {
         EXPECT_TRUE(lines[1].ends_with(c.outcome)) << lines[1];
         EXPECT_EQ(lines[2], "{\"zeile\":3," + lines[0].substr(std::string("{\"zeile\":1,").size()));
         EXPECT_EQ(run.exitCode, c.exitCode);
+    }
+}
+
+// Joist1's line load is the floor load over the spacing plus the joist's
+// own weight per metre at 4.5 kN/m³ (90 N/m for 20/10): the same for every
+// span, none included.
+TEST(BatchBeams, Joist1sLineLoadHoldsTheJoistsWeightPerMetreForAnySpan) {
+    struct Case {
+        const char* line;
+        double q;
+    };
+    for (const Case& c :
+         {Case{"80;2;2;4;20;10", 3290}, Case{"80;2;2;0;20;10", 3290}, Case{"80;2;2;7,5;20;10", 3290},
+          Case{"80;0;0;4;20;10", 90}, Case{"62,5;1;0,5;4;24;12", 937.5 + 129.6}}) {
+        const std::string out =
+            runProgram("Joist1", {"--batch", "--format=json"}, std::string(c.line) + "\n").out;
+        ASSERT_TRUE(jsonResult(out, "q")) << out;
+        EXPECT_NEAR(*jsonResult(out, "q"), c.q, 1e-6) << c.line;  // as stored, to 48 bits
     }
 }
 

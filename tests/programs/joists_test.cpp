@@ -29,14 +29,14 @@ TEST(Joist1, WorkedExampleOnScreen) {
                                        "   Querschnitts-Breite  [cm] b= 10",
                                        "",
                                        "",
-                                       "   I                       = 6666.667 cm^4 > erf. I=8013.701 cm^4 ?",
-                                       "   Wy                      = 666.667 cm³ > erf. Wy=640.072 cm³ ?",
-                                       "   max.M                   = 640072.000 Ncm = 6.401 kNm",
-                                       "   Auflagerkräfte A=B      = 6400.720 N = 6.401 kN",
-                                       "   Sigma                   = 960.108 N/cm² < 1000 N/cm² ?",
-                                       "   Tau                     = 48.005 N/cm² < 90 N/cm² ?",
-                                       "   Auflagerpressung erf. e = 3.200 cm, bei Sigma = 0,2 kN/cm²",
-                                       "   Durchbiegung f          = 1.600 cm < max f=1.333 cm ?",
+                                       "   I                       = 6666.667 cm^4 > erf. I=8238.160 cm^4 ?",
+                                       "   Wy                      = 666.667 cm³ > erf. Wy=658.000 cm³ ?",
+                                       "   max.M                   = 658000.000 Ncm = 6.580 kNm",
+                                       "   Auflagerkräfte A=B      = 6580.000 N = 6.580 kN",
+                                       "   Sigma                   = 987.000 N/cm² < 1000 N/cm² ?",
+                                       "   Tau                     = 49.350 N/cm² < 90 N/cm² ?",
+                                       "   Auflagerpressung erf. e = 3.290 cm, bei Sigma = 0,2 kN/cm²",
+                                       "   Durchbiegung f          = 1.645 cm < max f=1.333 cm ?",
                                    }));
     EXPECT_EQ(console().screen.cursorColumn + 1, 1);  // the last row ended with a line end
     EXPECT_EQ(console().screen.cursorRow + 1, 23);
@@ -67,14 +67,14 @@ TEST(Joist1, WorkedExampleReport) {
                                " ",
                                "  Berechnete Werte: ",
                                " ",
-                               "  Trägheitsmoment       I= 6666.67 > 8013.70 cm^4 ?"_cp850,
-                               "  Widerstandsmoment    Wy= 666.67 > 640.07 cm³ ?"_cp850,
-                               "  max. Moment          My=  6.40 kNm",
-                               "  Auflagerkräfte      A=B=  6.40 kN"_cp850,
-                               "  Sigma                  = 960.11 N/cm² < 1000 N/cm² ?"_cp850,
-                               "  Tau                    = 48.01 N/cm² < 90 N/cm² ?"_cp850,
-                               "  Auflagerpressung erf. e=  3.20 cm, bei Sigma =  200 N/cm²"_cp850,
-                               "  Durchbiegung          f=  1.60 <  1.33 cm ?"}));
+                               "  Trägheitsmoment       I= 6666.67 > 8238.16 cm^4 ?"_cp850,
+                               "  Widerstandsmoment    Wy= 666.67 > 658.00 cm³ ?"_cp850,
+                               "  max. Moment          My=  6.58 kNm",
+                               "  Auflagerkräfte      A=B=  6.58 kN"_cp850,
+                               "  Sigma                  = 987.00 N/cm² < 1000 N/cm² ?"_cp850,
+                               "  Tau                    = 49.35 N/cm² < 90 N/cm² ?"_cp850,
+                               "  Auflagerpressung erf. e=  3.29 cm, bei Sigma =  200 N/cm²"_cp850,
+                               "  Durchbiegung          f=  1.64 <  1.33 cm ?"}));
 }
 
 // Both joists ask at row 24 whether to save and at row 25 whether to go on;
@@ -114,7 +114,7 @@ TEST(Joist1, EdgeInputs) {
         std::vector<std::string> rows;
     };
     for (const Case& c : {
-             // no span: the load is the floor load alone and every result but I and Wy is 0
+             // no span: q is still the load per metre, and every result but I and Wy is 0
              Case{"80\r2\r2\r0\r20\r10\r",
                   {"   I                       = 6666.667 cm^4 > erf. I=0.000 cm^4 ?",
                    "   Wy                      = 666.667 cm³ > erf. Wy=0.000 cm³ ?",
@@ -124,16 +124,16 @@ TEST(Joist1, EdgeInputs) {
                    "   Tau                     = 0.000 N/cm² < 90 N/cm² ?",
                    "   Auflagerpressung erf. e = 0.000 cm, bei Sigma = 0,2 kN/cm²",
                    "   Durchbiegung f          = 0.000 cm < max f=0.000 cm ?"}},
-             // an uplifting load: q = -1600 + 0.36 N/m, every force and stress negative
+             // an uplifting load: q = -1600 + 90 N/m, every force and stress negative
              Case{"80\r-4\r2\r4\r20\r10\r",
-                  {"   I                       = 6666.667 cm^4 > erf. I=-4005.499 cm^4 ?",
-                   "   Wy                      = 666.667 cm³ > erf. Wy=-319.928 cm³ ?",
-                   "   max.M                   = -319928.000 Ncm = -3.199 kNm",
-                   "   Auflagerkräfte A=B      = -3199.280 N = -3.199 kN",
-                   "   Sigma                   = -479.892 N/cm² < 1000 N/cm² ?",
-                   "   Tau                     = -23.995 N/cm² < 90 N/cm² ?",
-                   "   Auflagerpressung erf. e = -1.600 cm, bei Sigma = 0,2 kN/cm²",
-                   "   Durchbiegung f          = -0.800 cm < max f=1.333 cm ?"}},
+                  {"   I                       = 6666.667 cm^4 > erf. I=-3781.040 cm^4 ?",
+                   "   Wy                      = 666.667 cm³ > erf. Wy=-302.000 cm³ ?",
+                   "   max.M                   = -302000.000 Ncm = -3.020 kNm",
+                   "   Auflagerkräfte A=B      = -3020.000 N = -3.020 kN",
+                   "   Sigma                   = -453.000 N/cm² < 1000 N/cm² ?",
+                   "   Tau                     = -22.650 N/cm² < 90 N/cm² ?",
+                   "   Auflagerpressung erf. e = -1.510 cm, bei Sigma = 0,2 kN/cm²",
+                   "   Durchbiegung f          = -0.755 cm < max f=1.333 cm ?"}},
          }) {
         ProgramSession session;
         EXPECT_TRUE(session.runsUntilItWaits(joist1, c.typed));
