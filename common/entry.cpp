@@ -1,5 +1,6 @@
 #include "entry.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "console.h"
@@ -13,6 +14,11 @@ constexpr std::size_t numberLength = 15;
 constexpr std::size_t fileNameLength = 12;
 
 constexpr unsigned char backspace = 0x08, escape = 0x1B;
+
+// A written exponent is read up to this size and held there: far more than
+// a line has digits, so the sum with the count of fraction digits stays
+// exact for any line, and far beyond any exponent that gives a number.
+constexpr std::int64_t writtenExponentCap = 1'000'000'000'000'000;
 
 // The scan codes that a PC keyboard sends behind 0xE0 for its separate
 // cursor block; any other byte after 0xE0 is the character "Ó".
@@ -169,7 +175,7 @@ ParsedNumber parseNumber(std::string_view s) {
     if (at(i) == '-' || at(i) == '+') ++i;
 
     long double value = 0;
-    std::int16_t p = 0;  // decimal exponent; 16 bits with wrap-around
+    std::int64_t p = 0;  // decimal exponent: fraction digits, then the written exponent
     bool seen = false, fraction = false;
     for (; at(i) == '.' || isDigit(at(i)); ++i) {
         seen = true;
@@ -190,10 +196,9 @@ ParsedNumber parseNumber(std::string_view s) {
             bool negative = at(i) == '-';
             if (!isDigit(at(i))) ++i;
             if (isDigit(at(i))) {
-                std::uint32_t n = 0;
-                for (; isDigit(at(i)); ++i) n = n * 10 + (at(i) - '0');
-                if (negative) n = -n;
-                p = static_cast<std::int16_t>(static_cast<std::uint16_t>(p) + n);
+                std::int64_t n = 0;
+                for (; isDigit(at(i)); ++i) n = std::min(n * 10 + (at(i) - '0'), writtenExponentCap);
+                p += negative ? -n : n;
             } else {
                 i = signPosition;
             }
@@ -201,6 +206,12 @@ ParsedNumber parseNumber(std::string_view s) {
             i = ePosition;
         }
     }
+    // A mantissa of digits other than 0 lies between 1 and the extended
+    // maximum 1.19e4932: ten to the power 32767 takes any of them beyond the
+    // extended range (the overflow "1e400" meets at its store), ten to the
+    // power -32768 below its smallest number (0). So an exponent beyond these
+    // steps gives what they give, in at most 32768 steps of ten.
+    p = std::clamp<std::int64_t>(p, INT16_MIN, INT16_MAX);
     for (; p < 0; ++p) value = value / 10;
     for (; p > 0; --p) value = value * 10;
     if (minus) value = -value;

@@ -5,6 +5,8 @@
 // buckling length is twice the height.
 #include "colum4.h"
 
+#include <cmath>
+
 #include "column.h"
 #include "cp850.h"
 #include "cycle.h"
@@ -69,7 +71,7 @@ bool compute(CantileverColumn& c) {
     c.Fges = withSelfWeight(c.V, c.h, c.b, c.H);
     c.A = c.b * c.h;
     // The base moment keeps the sign of each load, so loads acting against
-    // each other lower it.
+    // each other lower it; it is shown with its sign.
     c.M = c.ez / 100.0L * c.V + c.Hf * c.x + c.qz * c.H * c.H / 2.0L;
     c.i = c.h * gyrationFactor;
     c.W = c.b * c.h * c.h / 6.0L;
@@ -79,7 +81,10 @@ bool compute(CantileverColumn& c) {
     c.tau = 1.5L * c.Q / (c.b * c.h) * 1000.0L;
     c.lambdaR = roundLambda(c.lambda);
     if (!lookupOrReject(c.lambdaR, c.omega, 15)) return false;
-    c.sigmaD = c.omega * c.V * 1000.0L / c.A + 0.85L * c.M * 100000.0L / c.W;
+    // The bending stress adds to the compression at one edge whichever way
+    // the moment turns, so σD takes its magnitude; a moment of the other
+    // sign must not lower σD below the plain buckling stress.
+    c.sigmaD = c.omega * c.V * 1000.0L / c.A + 0.85L * std::fabs(c.M) * 100000.0L / c.W;
     return true;
 }
 

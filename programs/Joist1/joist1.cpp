@@ -29,17 +29,17 @@ void readInput(FloorJoist& j) {
 }
 
 void compute(FloorJoist& j) {
-    // The self-weight term stays as given, span included and 4.5 without a
-    // factor 1000, although it adds far less than the joist weighs: the
-    // worked examples of the program tests depend on it.
-    j.q = (j.g + j.p) * j.e / 100 * 1000 + j.l * (j.h / 100) * (j.b / 100) * 4.5L;
+    // The joist's own weight per metre, h/100 · b/100 m² at 4.5 kN/m³
+    // (4500 N/m³), added to the floor load in N/m. It does not grow with
+    // the span: q is a load per metre.
+    j.q = (j.g + j.p) * j.e / 100 * 1000 + (j.h / 100) * (j.b / 100) * 4500;
     j.A = 0.5L * j.l * j.q;
     j.AkN = j.A / 1000;
     j.M = 0.125L * j.q * j.l * j.l * 100;
     j.MkNm = j.M / 100000;
     j.erfWy = j.M / 1000;
-    // 0.313 and 0.01302 as given, not 0.3125 and 5/384: the worked
-    // examples of the program tests depend on these digits.
+    // 0.313 and 0.01302 as given, not 0.3125 and 5/384: the documented
+    // results are relied on to these digits.
     j.erfI = 0.313L * (j.M / 100) * j.l;
     j.I = j.h * j.h * j.h * j.b / 12;
     j.Wy = j.b * j.h * j.h / 6;

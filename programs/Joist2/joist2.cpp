@@ -1,8 +1,10 @@
 // Joist2: a floor joist spanning l between the supports A and B with one
 // point load F at the distance x from A. Support forces, the moment under the
-// load, bending, shear at each support, bearing length at A and deflection,
-// each beside its limit.
+// load, bending, shear at each support, bearing length and deflection, each
+// beside its limit.
 #include "joist2.h"
+
+#include <algorithm>
 
 #include "cp850.h"
 #include "cycle.h"
@@ -28,9 +30,14 @@ void readInput(PointLoadJoist& j) {
     askNumber(4, 11, "Querschnitts-Breite  [cm] b= ", j.b);
 }
 
-// (l - x) is the distance of the load from B. It is never stored, and erf I
-// and f take it for every position of the load, so a load near A gives
-// negative values. x = 0 makes erf I 0/0.
+// The formulas of f and erf I hold for a load in the half nearer B, with a
+// its distance from B and x the other one. Taking a as the distance to the
+// nearer support and l - a as the other, they hold wherever the load
+// stands: a load and its mirror image give the same values, and a load on
+// either support gives 0. Like l - x in A, a is formed in extended precision
+// where it is needed and never stored.
+long double nearerSupportDistance(const PointLoadJoist& j) { return std::min<long double>(j.x, j.l - j.x); }
+
 void compute(PointLoadJoist& j) {
     j.A = j.F * (j.l - j.x) / j.l * 1000;
     j.AkN = j.A / 1000;
@@ -39,16 +46,19 @@ void compute(PointLoadJoist& j) {
     j.M = j.A * j.x * 100;
     j.MkNm = j.M / 100000;
     j.erfWy = j.M / 1000;
-    j.erfI = (0.0625L * j.M / 100) * (3 * j.l * j.l - 4 * (j.l - j.x) * (j.l - j.x)) / j.x;
+    const long double a = nearerSupportDistance(j);
+    j.erfI = (0.0625L * j.M / 100) * (3 * j.l * j.l - 4 * a * a) / (j.l - a);
     j.I = j.h * j.h * j.h * j.b / 12;
     j.Wy = j.b * j.h * j.h / 6;
     j.tauA = 1.5L * j.A / (j.h * j.b);
     j.tauB = 1.5L * j.B / (j.h * j.b);
-    // 0.0208 as given, not 1/48: the worked examples of the program tests depend on it.
-    j.f = 0.0208L * ((j.F * 1000 * (j.l - j.x)) * (3 * j.l * j.l - 4 * (j.l - j.x) * (j.l - j.x))) / j.I;
+    // 0.0208 as given, not 1/48: the documented results are relied on to these digits.
+    j.f = 0.0208L * ((j.F * 1000 * a) * (3 * j.l * j.l - 4 * a * a)) / j.I;
     j.sigma = j.M / j.Wy;
     j.maxF = j.l * 100 / 300;
-    j.erfE = j.AkN / (j.b * 0.2L);  // bearing pressure 0.2 kN/cm² at A
+    // The bearing length at 0.2 kN/cm² is needed at the support that carries
+    // more, whichever side the load stands on.
+    j.erfE = std::max<long double>(j.AkN, j.BkN) / (j.b * 0.2L);
 }
 
 void showResults(const PointLoadJoist& j) {

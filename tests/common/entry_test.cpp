@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "entry.h"
 #include "failure.h"
 #include "memory_console.h"
@@ -23,6 +25,28 @@ TEST(ParseNumber, AcceptsNumbersInTheirUsualForms) {
         EXPECT_EQ(static_cast<long double>(Real48(parsed.value)), static_cast<long double>(Real48(c.value)))
             << c.input;
     }
+}
+
+// The decimal exponent is held, not wrapped: beyond the steps of ten that
+// take any mantissa past the extended range a value is infinite (no trap is
+// on here; a program ends with run error 205), below them 0. Within them
+// the steps are those of every other number.
+TEST(ParseNumber, AnExponentBeyondAnyNumberIsHeldNotWrapped) {
+    const long double infinity = HUGE_VALL;
+    for (Accepted c :
+         {Accepted{"1e40000", infinity}, Accepted{"3e65536", infinity}, Accepted{"1e4294967296", infinity},
+          Accepted{"-1e40000", -infinity}, Accepted{"1e32767", infinity}, Accepted{"1e-40000", 0},
+          Accepted{"1e-32768", 0}, Accepted{"1e-4294967295", 0}, Accepted{"1e-99999999999999999999", 0},
+          Accepted{"0e40000", 0}, Accepted{"1e65536", infinity}}) {
+        ParsedNumber parsed = parseNumber(c.input);
+        EXPECT_EQ(parsed.code, 0) << c.input;
+        EXPECT_EQ(parsed.value, c.value) << c.input;
+    }
+    // Still inside the extended range: a number, not cut to 0 or infinity.
+    EXPECT_GT(parseNumber("1e-4950").value, 0);
+    EXPECT_LT(parseNumber("1e4932").value, infinity);
+    // The count of fraction digits and the written exponent add up exactly.
+    EXPECT_EQ(parseNumber("0." + std::string(40000, '0') + "1e40001").value, 1);
 }
 
 TEST(ParseNumber, GivesThePositionOfTheFirstByteNotConverted) {
@@ -59,6 +83,7 @@ TEST_F(NumberEntry, TakesTheFirstCommaAsDecimalPoint) {
 TEST_F(NumberEntry, StoresTheValueInItsVariableForm) {
     EXPECT_EQ(read("0.1\r"), static_cast<long double>(Real48(0.1L)));
     EXPECT_EQ(read("1.5E-2\r"), static_cast<long double>(Real48(1.5L / 100)));
+    EXPECT_EQ(read("1e-40000\r"), 0) << "below the range";
 }
 
 TEST_F(NumberEntry, AsksAgainOnTheRowBelowUntilALineConverts) {
@@ -199,9 +224,10 @@ TEST(ChoiceDeathTest, AnExponentBeyondRangeIsRunError215) {
 
 // The overflow of the store must end the program inside readNumber: left
 // pending, it would fault only at some later floating-point instruction,
-// after the program had gone on (here: to a normal end).
+// after the program had gone on (here: to a normal end). An exponent beyond
+// any number overflows already in the conversion.
 TEST(NumberEntryDeathTest, AValueBeyondTheDoubleRangeFaultsAtItsStore) {
-    for (const char* typed : {"1e400\r", "-1e400\r", "1,8e308\r"}) {
+    for (const char* typed : {"1e400\r", "-1e400\r", "1,8e308\r", "1e40000\r", "3e65536\r"}) {
         EXPECT_EXIT(
             {
                 MemoryConsole device;

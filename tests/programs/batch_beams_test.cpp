@@ -6,6 +6,7 @@
 
 #include <sstream>
 
+#include "batch_json.h"
 #include "batch_run.h"
 #include "canti1.h"
 #include "compo1.h"
@@ -74,23 +75,17 @@ const JsonCase jsonCases[] = {
     // I and Wy hold while they reach what is required: η = erf / vorh.
     {"Joist1",
      "80;2;2;4;20;10\n",
-     {"\"ergebnisse\":{\"q\":3200.359999984503,\"A\":6400.719999969006,\"AkN\":6.400719999917783,\"M\":"
-      "640071."
-      "9999923706,\"MkNm\":6.400719999917783,\"erfWy\":640.07199998945,\"erfI\":8013.701439857483,\"I\":6666."
-      "66666662693,\"Wy\":666.6666666641831,\"tau\":48.00539999967441,\"f\":1.60007758847496,\"sigma\":960."
-      "1079999879003,\"maxF\":1.3333333333284827,\"erfE\":3.2003599999588914},\"nachweise\":[{\"name\":\"I > "
-      "erf. "
-      "I\",\"wert\":6666.66666662693,\"grenze\":8013.701439857483,\"eta\":1.2020552159857874,\"erfuellt\":"
-      "false},{"
-      "\"name\":\"Wy > erf. "
-      "Wy\",\"wert\":666.6666666641831,\"grenze\":640.07199998945,\"eta\":0.9601079999877516,"
-      "\"erfuellt\":true},{\"name\":\"Sigma\",\"wert\":960.1079999879003,\"grenze\":1000,\"eta\":0."
-      "9601079999879003,"
-      "\"erfuellt\":true},{\"name\":\"Tau\",\"wert\":48.00539999967441,\"grenze\":90,\"eta\":0."
-      "5333933333297156,"
-      "\"erfuellt\":true},{\"name\":\"Durchbiegung "
-      "f\",\"wert\":1.60007758847496,\"grenze\":1.3333333333284827,"
-      "\"eta\":1.200058191360586,\"erfuellt\":false}],\"hinweise\":[],\"erfuellt\":false}"}},
+     {"\"ergebnisse\":{\"q\":3290,\"A\":6580,\"AkN\":6.5799999999580905,\"M\":658000,\"MkNm\":6.5799999999580"
+      "905,\"erfWy\":658,\"erfI\":8238.159999966621,\"I\":6666.66666662693,\"Wy\":666.6666666641831,\"tau\""
+      ":49.34999999962747,\"f\":1.6448947199969552,\"sigma\":987,\"maxF\":1.3333333333284827,\"erfE\":3.2"
+      "899999999790452},\"nachweise\":[{\"name\":\"I > erf. I\",\"wert\":6666.66666662693,\"grenze\":8238.1"
+      "59999966621,\"eta\":1.2357240000023586,\"erfuellt\":false},{\"name\":\"Wy > erf. Wy\",\"wert\":666.6"
+      "666666641831,\"grenze\":658,\"eta\":0.9870000000036768,\"erfuellt\":true},{\"name\":\"Sigma\",\"wert\""
+      ":987,\"grenze\":1000,\"eta\":0.987,\"erfuellt\":true},{\"name\":\"Tau\",\"wert\":49.34999999962747,"
+      "\"gr"
+      "enze\":90,\"eta\":0.5483333333291941,\"erfuellt\":true},{\"name\":\"Durchbiegung f\",\"wert\":1.64489"
+      "47199969552,\"grenze\":1.3333333333284827,\"eta\":1.2336710400022044,\"erfuellt\":false}],"
+      "\"hinweise\":[],\"erfuellt\":false}"}},
     {"Joist2",
      "2;10;4;20;10\n",
      {"\"ergebnisse\":{\"A\":5000,\"AkN\":5,\"B\":5000,\"BkN\":5,\"M\":1e+06,\"MkNm\":10,\"erfWy\":1000,"
@@ -198,7 +193,7 @@ TEST(BatchBeams, ResultsAndChecksCarryTheirValuesAndDirections) {
 }
 
 // Between two worked examples: the rejected pitch, the connector the table
-// lacks, and a run error (x = 0 divides 0 by 0). The case after it is
+// lacks, and a run error (a span of 0 divides by zero). The case after it is
 // computed as if the failing one had not been there.
 TEST(BatchBeams, AProgramsOwnRejectionOrRunErrorStaysWithItsLine) {
     struct Case {
@@ -213,7 +208,7 @@ TEST(BatchBeams, AProgramsOwnRejectionOrRunErrorStaysWithItsLine) {
                   "\"abgelehnt\":\"Bitte nur ganze Gradzahlen eingeben !\"}", 1},
              Case{"Compo1", "2;10;10;4;65;20", "2;10;10;4;64.9;20",
                   "\"abgelehnt\":\"Dübeldurchmesser = 64.90 mm gibt es nicht !\"}", 1},
-             Case{"Joist2", "2;10;4;20;10", "0;10;4;20;10", "\"laufzeitfehler\":207}", 4},
+             Case{"Joist2", "2;10;4;20;10", "2;10;0;20;10", "\"laufzeitfehler\":200}", 4},
          }) {
         SCOPED_TRACE(c.program);
         const BatchRun run = runProgram(c.program, {"--batch", "--format=json"},
@@ -225,6 +220,57 @@ TEST(BatchBeams, AProgramsOwnRejectionOrRunErrorStaysWithItsLine) {
         EXPECT_EQ(lines[2], "{\"zeile\":3," + lines[0].substr(std::string("{\"zeile\":1,").size()));
         EXPECT_EQ(run.exitCode, c.exitCode);
     }
+}
+
+// Joist1's line load is the floor load over the spacing plus the joist's
+// own weight per metre at 4.5 kN/m³ (90 N/m for 20/10): the same for every
+// span, none included.
+TEST(BatchBeams, Joist1sLineLoadHoldsTheJoistsWeightPerMetreForAnySpan) {
+    struct Case {
+        const char* line;
+        double q;
+    };
+    for (const Case& c :
+         {Case{"80;2;2;4;20;10", 3290}, Case{"80;2;2;0;20;10", 3290}, Case{"80;2;2;7,5;20;10", 3290},
+          Case{"80;0;0;4;20;10", 90}, Case{"62,5;1;0,5;4;24;12", 937.5 + 129.6}}) {
+        const std::string out =
+            runProgram("Joist1", {"--batch", "--format=json"}, std::string(c.line) + "\n").out;
+        ASSERT_TRUE(jsonResult(out, "q")) << out;
+        EXPECT_NEAR(*jsonResult(out, "q"), c.q, 1e-6) << c.line;  // as stored, to 48 bits
+    }
+}
+
+// A load and its mirror image about mid-span, x and l - x, need the same
+// section: with inputs exact in binary, moment, stress, required stiffness,
+// deflection and bearing length agree to the last bit, and the support
+// forces change places. A load
+// on a support (x = 0 as x = l) gives no deflection and no run error.
+TEST(BatchBeams, Joist2sMirroredLoadsGiveTheSameResults) {
+    struct Mirror {
+        const char* x;
+        const char* mirroredX;
+        const char* rest;  // F;l;h;b
+    };
+    for (const Mirror& m :
+         {Mirror{"1", "3", "10;4;20;10"}, Mirror{"0,5", "3,5", "10;4;20;10"}, Mirror{"0", "4", "10;4;20;10"},
+          Mirror{"0,25", "7,75", "7;8;24;12"}, Mirror{"-1", "5", "10;4;20;10"}}) {
+        SCOPED_TRACE(std::string("x = ") + m.x + " and " + m.mirroredX + ", F;l;h;b = " + m.rest);
+        const std::vector<std::string> lines =
+            jsonLines(runProgram("Joist2", {"--batch", "--format=json"},
+                                 std::string(m.x) + ";" + m.rest + "\n" + m.mirroredX + ";" + m.rest + "\n")
+                          .out);
+        ASSERT_EQ(lines.size(), 2u);
+        for (const char* symbol : {"M", "sigma", "erfI", "f", "erfE"}) {
+            ASSERT_TRUE(jsonResult(lines[0], symbol)) << lines[0];
+            EXPECT_EQ(jsonResult(lines[0], symbol), jsonResult(lines[1], symbol)) << symbol;
+        }
+        EXPECT_EQ(jsonResult(lines[0], "A"), jsonResult(lines[1], "B"));
+        EXPECT_EQ(jsonResult(lines[0], "B"), jsonResult(lines[1], "A"));
+        EXPECT_GE(*jsonResult(lines[0], "f") * *jsonResult(lines[0], "M"), 0) << "f bends the way M does";
+    }
+    const std::string onSupportA = runProgram("Joist2", {"--batch", "--format=json"}, "0;10;4;20;10\n").out;
+    EXPECT_EQ(jsonResult(onSupportA, "f"), 0);
+    EXPECT_EQ(jsonResult(onSupportA, "erfI"), 0);
 }
 
 // The menu has no inputs, so its help offers no scripted run and it

@@ -81,6 +81,14 @@ TEST(BatchColumns, ResultsAndChecksHoldTheScreensValuesAndDirections) {
                     {{"Knicknachweis SigmaD", 850, false},
                      {"Schubspgn Tau", 90, true},
                      {"Auflagerpressung", 250, true}}},
+             // A base moment of the other sign bends as much: σD from its
+             // magnitude is over the limit, as for ez = 30.
+             Stored{"Colum4",
+                    "3;24;16;40;-30;0;0;0",
+                    {{"M", -12}, {"sigmaD", 920.312}},
+                    {{"Knicknachweis SigmaD", 850, false},
+                     {"Schubspgn Tau", 90, true},
+                     {"Auflagerpressung", 250, true}}},
          }) {
         SCOPED_TRACE(s.program);
         const std::string line =

@@ -88,4 +88,21 @@ TEST(BatchSections, ARunErrorMidFileLeavesTheLaterCasesAlone) {
     EXPECT_EQ(run.exitCode, 4);
 }
 
+// A field is read as the dialog reads it: a value beyond the range is that
+// line's run error 205, one below it is 0.
+TEST(BatchSections, AFieldBeyondTheRangeIsRunError205AndOneBelowItIs0) {
+    const std::string runError = "\"eingaben\":{\"h\":null,\"b\":null,\"γ\":null},\"laufzeitfehler\":205}";
+    struct Case {
+        const char* h;
+        std::string outcome;
+    };
+    for (const Case& c :
+         {Case{"1e400", runError}, Case{"1e40000", runError}, Case{"3e65536", runError},
+          Case{"1e-40000", "\"eingaben\":{\"h\":0,\"b\":10,\"γ\":6},\"ergebnisse\":{\"A\":0,"}}) {
+        const BatchRun run =
+            runProgram("Rectsec", {"--batch", "--format=json"}, std::string(c.h) + ";10;6\n");
+        EXPECT_NE(run.out.find(c.outcome), std::string::npos) << c.h << ": " << run.out;
+    }
+}
+
 }  // namespace

@@ -501,18 +501,23 @@ TEST(Columns, TheNextPassStartsAtTheRestartPoint) {
     }
 }
 
-// Colum4's base moment keeps the sign of each load: without moment σD is the
-// plain buckling stress, and loads acting the other way lower it.
-TEST(Colum4, TheBaseMomentKeepsTheSignsOfItsLoads) {
+// Colum4's base moment keeps the sign of each load, and loads acting the
+// other way lower it; σD takes its magnitude, so a moment and its opposite
+// give the same σD, never less than the plain buckling stress of a moment 0.
+TEST(Colum4, SigmaDTakesTheMagnitudeOfTheBaseMomentThatKeepsItsSign) {
     struct Case {
-        const char* loads;
+        const char* loads;  // ez, Hf, x, qz
         const char* M;
         const char* sigmaD;
         const char* tau;
     };
     for (Case c : {Case{"0\r0\r3\r0", "0.000", "256.250", "0.000"},
-                   Case{"-5\r-2\r3\r-0.5", "-10.250", "-310.970", "-13.672"},
-                   Case{"5\r-2\r3\r0.5", "-1.750", "159.408", "-1.953"}}) {
+                   Case{"5\r2\r3\r0.5", "10.250", "823.470", "13.672"},
+                   Case{"-5\r-2\r3\r-0.5", "-10.250", "823.470", "-13.672"},
+                   Case{"5\r-2\r3\r0.5", "-1.750", "353.092", "-1.953"},
+                   Case{"-5\r2\r3\r-0.5", "1.750", "353.092", "1.953"},
+                   Case{"30\r0\r0\r0", "12.000", "920.312", "0.000"},
+                   Case{"-30\r0\r0\r0", "-12.000", "920.312", "0.000"}}) {
         ProgramSession session;
         EXPECT_TRUE(session.runsUntilItWaits(colum4, std::string("\r3\r24\r16\r40\r") + c.loads + "\r"));
         EXPECT_EQ(session.row(18), std::string("   max M                   = ") + c.M + " kNm") << c.loads;
@@ -523,6 +528,16 @@ TEST(Colum4, TheBaseMomentKeepsTheSignsOfItsLoads) {
                   std::string("   Schubspgn Tau           = ") + c.tau + " N/cm² < 90 N/cm² ?")
             << c.loads;
     }
+}
+
+// The report, too, gives the moment with its sign beside σD from its magnitude.
+TEST(Colum4, TheReportKeepsTheSignOfTheMoment) {
+    ProgramSession session;
+    session.run(colum4, "\r3\r24\r16\r40\r-30\r0\r0\r0\r\r1\rColum4\r2\r");
+    const std::string report = cp850::toUtf8(session.report("Colum4.dat"));
+    EXPECT_NE(report.find("  max M                : -12.000 kNm\r\n"), std::string::npos) << report;
+    EXPECT_NE(report.find("  Knicknachweis SigmaD : 920.31 N/cm² < 850 N/cm² ?\r\n"), std::string::npos)
+        << report;
 }
 
 }  // namespace

@@ -29,14 +29,14 @@ TEST(Joist1, WorkedExampleOnScreen) {
                                        "   Querschnitts-Breite  [cm] b= 10",
                                        "",
                                        "",
-                                       "   I                       = 6666.667 cm^4 > erf. I=8013.701 cm^4 ?",
-                                       "   Wy                      = 666.667 cm³ > erf. Wy=640.072 cm³ ?",
-                                       "   max.M                   = 640072.000 Ncm = 6.401 kNm",
-                                       "   Auflagerkräfte A=B      = 6400.720 N = 6.401 kN",
-                                       "   Sigma                   = 960.108 N/cm² < 1000 N/cm² ?",
-                                       "   Tau                     = 48.005 N/cm² < 90 N/cm² ?",
-                                       "   Auflagerpressung erf. e = 3.200 cm, bei Sigma = 0,2 kN/cm²",
-                                       "   Durchbiegung f          = 1.600 cm < max f=1.333 cm ?",
+                                       "   I                       = 6666.667 cm^4 > erf. I=8238.160 cm^4 ?",
+                                       "   Wy                      = 666.667 cm³ > erf. Wy=658.000 cm³ ?",
+                                       "   max.M                   = 658000.000 Ncm = 6.580 kNm",
+                                       "   Auflagerkräfte A=B      = 6580.000 N = 6.580 kN",
+                                       "   Sigma                   = 987.000 N/cm² < 1000 N/cm² ?",
+                                       "   Tau                     = 49.350 N/cm² < 90 N/cm² ?",
+                                       "   Auflagerpressung erf. e = 3.290 cm, bei Sigma = 0,2 kN/cm²",
+                                       "   Durchbiegung f          = 1.645 cm < max f=1.333 cm ?",
                                    }));
     EXPECT_EQ(console().screen.cursorColumn + 1, 1);  // the last row ended with a line end
     EXPECT_EQ(console().screen.cursorRow + 1, 23);
@@ -67,14 +67,14 @@ TEST(Joist1, WorkedExampleReport) {
                                " ",
                                "  Berechnete Werte: ",
                                " ",
-                               "  Trägheitsmoment       I= 6666.67 > 8013.70 cm^4 ?"_cp850,
-                               "  Widerstandsmoment    Wy= 666.67 > 640.07 cm³ ?"_cp850,
-                               "  max. Moment          My=  6.40 kNm",
-                               "  Auflagerkräfte      A=B=  6.40 kN"_cp850,
-                               "  Sigma                  = 960.11 N/cm² < 1000 N/cm² ?"_cp850,
-                               "  Tau                    = 48.01 N/cm² < 90 N/cm² ?"_cp850,
-                               "  Auflagerpressung erf. e=  3.20 cm, bei Sigma =  200 N/cm²"_cp850,
-                               "  Durchbiegung          f=  1.60 <  1.33 cm ?"}));
+                               "  Trägheitsmoment       I= 6666.67 > 8238.16 cm^4 ?"_cp850,
+                               "  Widerstandsmoment    Wy= 666.67 > 658.00 cm³ ?"_cp850,
+                               "  max. Moment          My=  6.58 kNm",
+                               "  Auflagerkräfte      A=B=  6.58 kN"_cp850,
+                               "  Sigma                  = 987.00 N/cm² < 1000 N/cm² ?"_cp850,
+                               "  Tau                    = 49.35 N/cm² < 90 N/cm² ?"_cp850,
+                               "  Auflagerpressung erf. e=  3.29 cm, bei Sigma =  200 N/cm²"_cp850,
+                               "  Durchbiegung          f=  1.64 <  1.33 cm ?"}));
 }
 
 // Both joists ask at row 24 whether to save and at row 25 whether to go on;
@@ -114,7 +114,7 @@ TEST(Joist1, EdgeInputs) {
         std::vector<std::string> rows;
     };
     for (const Case& c : {
-             // no span: the load is the floor load alone and every result but I and Wy is 0
+             // no span: q is still the load per metre, and every result but I and Wy is 0
              Case{"80\r2\r2\r0\r20\r10\r",
                   {"   I                       = 6666.667 cm^4 > erf. I=0.000 cm^4 ?",
                    "   Wy                      = 666.667 cm³ > erf. Wy=0.000 cm³ ?",
@@ -124,16 +124,16 @@ TEST(Joist1, EdgeInputs) {
                    "   Tau                     = 0.000 N/cm² < 90 N/cm² ?",
                    "   Auflagerpressung erf. e = 0.000 cm, bei Sigma = 0,2 kN/cm²",
                    "   Durchbiegung f          = 0.000 cm < max f=0.000 cm ?"}},
-             // an uplifting load: q = -1600 + 0.36 N/m, every force and stress negative
+             // an uplifting load: q = -1600 + 90 N/m, every force and stress negative
              Case{"80\r-4\r2\r4\r20\r10\r",
-                  {"   I                       = 6666.667 cm^4 > erf. I=-4005.499 cm^4 ?",
-                   "   Wy                      = 666.667 cm³ > erf. Wy=-319.928 cm³ ?",
-                   "   max.M                   = -319928.000 Ncm = -3.199 kNm",
-                   "   Auflagerkräfte A=B      = -3199.280 N = -3.199 kN",
-                   "   Sigma                   = -479.892 N/cm² < 1000 N/cm² ?",
-                   "   Tau                     = -23.995 N/cm² < 90 N/cm² ?",
-                   "   Auflagerpressung erf. e = -1.600 cm, bei Sigma = 0,2 kN/cm²",
-                   "   Durchbiegung f          = -0.800 cm < max f=1.333 cm ?"}},
+                  {"   I                       = 6666.667 cm^4 > erf. I=-3781.040 cm^4 ?",
+                   "   Wy                      = 666.667 cm³ > erf. Wy=-302.000 cm³ ?",
+                   "   max.M                   = -302000.000 Ncm = -3.020 kNm",
+                   "   Auflagerkräfte A=B      = -3020.000 N = -3.020 kN",
+                   "   Sigma                   = -453.000 N/cm² < 1000 N/cm² ?",
+                   "   Tau                     = -22.650 N/cm² < 90 N/cm² ?",
+                   "   Auflagerpressung erf. e = -1.510 cm, bei Sigma = 0,2 kN/cm²",
+                   "   Durchbiegung f          = -0.755 cm < max f=1.333 cm ?"}},
          }) {
         ProgramSession session;
         EXPECT_TRUE(session.runsUntilItWaits(joist1, c.typed));
@@ -221,8 +221,10 @@ TEST(Joist2, WorkedExampleReport) {
                                "  Durchbiegung          f=  2.00 <  1.33 cm ?"}));
 }
 
-// erf I and f take the distance from B wherever the load stands: below about
-// 0.134 l they turn negative, and they are shown so.
+// erf I and f take the distance of the load to the nearer support: a load
+// near A gives the values of its mirror image near B (x = 1 those of x = 3),
+// never a negative deflection, and a load on either support gives 0 without
+// a fault. The bearing length follows the larger support force.
 TEST(Joist2, LoadPositions) {
     struct Case {
         const char* x;
@@ -230,7 +232,7 @@ TEST(Joist2, LoadPositions) {
     };
     for (const Case& c : {
              Case{"1",
-                  {"   I                        = 6666.667 cm^4 > erf. I=5625.000 cm^4 ?",
+                  {"   I                        = 6666.667 cm^4 > erf. I=6875.000 cm^4 ?",
                    "   Wy                       = 666.667 cm³ > erf. Wy=750.000 cm³ ?",
                    "   max.M                    = 750000.000 Ncm =   7.500 kNm",
                    "   Auflagerkraft  A         = 7500.000 N =  7.500 kN",
@@ -239,9 +241,9 @@ TEST(Joist2, LoadPositions) {
                    "   Tau Aufl. A              = 56.250 N/cm² < 90 N/cm² ?",
                    "   Tau Aufl. B              = 18.750 N/cm² < 90 N/cm² ?",
                    "   Auflagerpressung  erf. e = 3.750 cm, bei Sigma = 0,2 kN/cm²",
-                   "   Durchbiegung f           = 1.123 cm < max f=1.333 cm ?"}},
+                   "   Durchbiegung f           = 1.373 cm < max f=1.333 cm ?"}},
              Case{"0.5",
-                  {"   I                        = 6666.667 cm^4 > erf. I=-546.875 cm^4 ?",
+                  {"   I                        = 6666.667 cm^4 > erf. I=3671.875 cm^4 ?",
                    "   Wy                       = 666.667 cm³ > erf. Wy=437.500 cm³ ?",
                    "   max.M                    = 437500.000 Ncm =   4.375 kNm",
                    "   Auflagerkraft  A         = 8750.000 N =  8.750 kN",
@@ -250,8 +252,20 @@ TEST(Joist2, LoadPositions) {
                    "   Tau Aufl. A              = 65.625 N/cm² < 90 N/cm² ?",
                    "   Tau Aufl. B              = 9.375 N/cm² < 90 N/cm² ?",
                    "   Auflagerpressung  erf. e = 4.375 cm, bei Sigma = 0,2 kN/cm²",
-                   "   Durchbiegung f           = -0.109 cm < max f=1.333 cm ?"}},
-             // the load on support B: nothing faults
+                   "   Durchbiegung f           = 0.733 cm < max f=1.333 cm ?"}},
+             // the load on support A
+             Case{"0",
+                  {"   I                        = 6666.667 cm^4 > erf. I=  0.000 cm^4 ?",
+                   "   Wy                       = 666.667 cm³ > erf. Wy=  0.000 cm³ ?",
+                   "   max.M                    =   0.000 Ncm =   0.000 kNm",
+                   "   Auflagerkraft  A         = 10000.000 N = 10.000 kN",
+                   "   Auflagerkraft  B         =  0.000 N =  0.000 kN",
+                   "   Sigma                    =  0.000 N/cm² < 1000 N/cm² ?",
+                   "   Tau Aufl. A              = 75.000 N/cm² < 90 N/cm² ?",
+                   "   Tau Aufl. B              = 0.000 N/cm² < 90 N/cm² ?",
+                   "   Auflagerpressung  erf. e = 5.000 cm, bei Sigma = 0,2 kN/cm²",
+                   "   Durchbiegung f           = 0.000 cm < max f=1.333 cm ?"}},
+             // the load on support B
              Case{"4",
                   {"   I                        = 6666.667 cm^4 > erf. I=  0.000 cm^4 ?",
                    "   Wy                       = 666.667 cm³ > erf. Wy=  0.000 cm³ ?",
@@ -261,9 +275,9 @@ TEST(Joist2, LoadPositions) {
                    "   Sigma                    =  0.000 N/cm² < 1000 N/cm² ?",
                    "   Tau Aufl. A              =  0.000 N/cm² < 90 N/cm² ?",
                    "   Tau Aufl. B              = 75.000 N/cm² < 90 N/cm² ?",
-                   "   Auflagerpressung  erf. e = 0.000 cm, bei Sigma = 0,2 kN/cm²",
+                   "   Auflagerpressung  erf. e = 5.000 cm, bei Sigma = 0,2 kN/cm²",
                    "   Durchbiegung f           = 0.000 cm < max f=1.333 cm ?"}},
-             // beyond B: A pulls down, and l - x is negative
+             // beyond B: A pulls down, and the distance to B, l - x, is negative
              Case{"5",
                   {"   I                        = 6666.667 cm^4 > erf. I=-6875.000 cm^4 ?",
                    "   Wy                       = 666.667 cm³ > erf. Wy=-1250.000 cm³ ?",
@@ -273,7 +287,7 @@ TEST(Joist2, LoadPositions) {
                    "   Sigma                    = -1875.000 N/cm² < 1000 N/cm² ?",
                    "   Tau Aufl. A              = -18.750 N/cm² < 90 N/cm² ?",
                    "   Tau Aufl. B              = 93.750 N/cm² < 90 N/cm² ?",
-                   "   Auflagerpressung  erf. e = -1.250 cm, bei Sigma = 0,2 kN/cm²",
+                   "   Auflagerpressung  erf. e = 6.250 cm, bei Sigma = 0,2 kN/cm²",
                    "   Durchbiegung f           = -1.373 cm < max f=1.333 cm ?"}},
          }) {
         ProgramSession session;
@@ -282,11 +296,10 @@ TEST(Joist2, LoadPositions) {
     }
 }
 
-// x = 0 makes M zero, and erf I then divides zero by x; a zero span is
-// the first divisor of all.
+// A zero span is the first divisor of all; a zero section the divisor of
+// the shear stresses.
 TEST(Joist2DeathTest, FaultsEndTheProgramBeforeAnyResultRow) {
     expectRunErrorsBelow(joist2, {
-                                     {"0\r10\r4\r20\r10\r", "b= 10", 207},
                                      {"2\r10\r0\r20\r10\r", "b= 10", 200},
                                      {"2\r0\r0\r20\r10\r", "b= 10", 207},  // no load and no span: 0/0
                                      {"2\r10\r4\r0\r10\r", "b= 10", 200},

@@ -102,9 +102,12 @@ TEST(RectsecDeathTest, AResultBeyondTheDoubleRangeIsRunError205) {
     expectRunErrorsBelow(rectsec, {{"1e103\r10\r6\r", "= 6", 205}});
 }
 
-// No further prompt may come: the typed value itself is out of range.
+// No further prompt may come: the typed value itself is out of range, also
+// where its exponent is beyond any number.
 TEST(RectsecDeathTest, AnInputBeyondTheDoubleRangeIsRunError205AtItsPrompt) {
-    expectRunErrorsBelow(rectsec, {{"1e400\r", "h= 1e400", 205}});
+    expectRunErrorsBelow(
+        rectsec,
+        {{"1e400\r", "h= 1e400", 205}, {"1e40000\r", "h= 1e40000", 205}, {"3e65536\r", "h= 3e65536", 205}});
 }
 
 }  // namespace
