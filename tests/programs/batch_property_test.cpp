@@ -73,6 +73,12 @@ Twin negatedAgainstSelfWeight(const char* name, std::vector<std::size_t> loads) 
     return twin;
 }
 
+// The step joints take no load: the strut's section, the chord's height and
+// the angle in whole degrees.
+Values randomStrutJoint(std::mt19937& r) {
+    return {uniform(r, 10, 24), uniform(r, 8, 16), uniform(r, 10, 24), std::round(uniform(r, 5, 60))};
+}
+
 const ProgramCases programCases[] = {
     {"Colum1",
      [](std::mt19937& r) {
@@ -140,24 +146,9 @@ const ProgramCases programCases[] = {
                        uniform(r, 5, 30)};
      },
      {}},
-    {"Notch1",
-     [](std::mt19937& r) {
-         return Values{uniform(r, 10, 24), uniform(r, 8, 16), uniform(r, 10, 24),
-                       std::round(uniform(r, 5, 60))};
-     },
-     {}},
-    {"Notch2",
-     [](std::mt19937& r) {
-         return Values{uniform(r, 10, 24), uniform(r, 8, 16), uniform(r, 10, 24),
-                       std::round(uniform(r, 5, 60))};
-     },
-     {}},
-    {"Notch3",
-     [](std::mt19937& r) {
-         return Values{uniform(r, 10, 24), uniform(r, 8, 16), uniform(r, 10, 24),
-                       std::round(uniform(r, 5, 60))};
-     },
-     {}},
+    {"Notch1", randomStrutJoint, {}},
+    {"Notch2", randomStrutJoint, {}},
+    {"Notch3", randomStrutJoint, {}},
     {"Rectsec",
      [](std::mt19937& r) {
          return Values{uniform(r, 4, 40), uniform(r, 4, 40), 6};

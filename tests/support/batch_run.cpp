@@ -40,6 +40,23 @@ void exchange(int in, int out, int err, const std::string& input, BatchRun& run)
     }
 }
 
+// The program started with the three descriptors as its standard input,
+// output and error.
+pid_t started(const std::string& path, const std::vector<std::string>& arguments, int in, int out, int err) {
+    std::vector<char*> argv{const_cast<char*>(path.c_str())};
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(in, 0);
+        dup2(out, 1);
+        dup2(err, 2);
+        execv(path.c_str(), argv.data());
+        _exit(127);
+    }
+    return child;
+}
+
 }  // namespace
 
 BatchRun runProgram(const std::string& program, const std::vector<std::string>& arguments,
@@ -52,17 +69,7 @@ BatchRun runCommand(const std::string& path, const std::vector<std::string>& arg
     int in[2], out[2], err[2];
     if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0)
         throw std::runtime_error("no pipes");
-    std::vector<char*> argv{const_cast<char*>(path.c_str())};
-    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    const pid_t child = fork();
-    if (child == 0) {
-        dup2(in[0], 0);
-        dup2(out[1], 1);
-        dup2(err[1], 2);
-        execv(path.c_str(), argv.data());
-        _exit(127);
-    }
+    const pid_t child = started(path, arguments, in[0], out[1], err[1]);
     ::close(in[0]);
     ::close(out[1]);
     ::close(err[1]);
@@ -76,19 +83,9 @@ BatchRun runCommand(const std::string& path, const std::vector<std::string>& arg
 
 std::string outputWhileInputOpen(const std::string& program, const std::vector<std::string>& arguments,
                                  const std::string& input, int lines, int seconds) {
-    const std::string path = std::string(PROGRAMS_DIR) + "/" + program;
     int in[2], out[2];
     if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("no pipes");
-    std::vector<char*> argv{const_cast<char*>(path.c_str())};
-    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    const pid_t child = fork();
-    if (child == 0) {
-        dup2(in[0], 0);
-        dup2(out[1], 1);
-        execv(path.c_str(), argv.data());
-        _exit(127);
-    }
+    const pid_t child = started(std::string(PROGRAMS_DIR) + "/" + program, arguments, in[0], out[1], 2);
     ::close(in[0]);
     ::close(out[1]);
     if (::write(in[1], input.data(), input.size()) != static_cast<ssize_t>(input.size()))
