@@ -86,3 +86,10 @@ char32_t characterOfByte(unsigned char b, TerminalCharset charset) {
             if (r.byte == b) return r.character;
     return b;
 }
+
+std::string cp850InCharset(std::string_view cp850Text, TerminalCharset charset) {
+    std::string out;
+    for (unsigned char b : cp850Text)
+        appendInCharset(out, b < 0x80 ? char32_t{b} : cp850::glyphOf(b), charset);
+    return out;
+}

@@ -16,6 +16,9 @@ TerminalCharset charsetOfCodeset(std::string_view codeset);
 // lacks is shown by a look-alike (a box line as | - +) or '?'.
 void appendInCharset(std::string& out, char32_t c, TerminalCharset charset);
 
+// A text of code page 850 in the charset, character by character.
+std::string cp850InCharset(std::string_view cp850Text, TerminalCharset charset);
+
 // The character of a byte 0xA0 to 0xFF in a single-byte charset, or 0 for a
 // byte that is no printable character there (0x80 to 0x9F).
 char32_t characterOfByte(unsigned char b, TerminalCharset charset);

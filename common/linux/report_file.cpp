@@ -8,14 +8,16 @@
 
 #include <string>
 
-#include "cp850.h"
+#include "charset.h"
 #include "failure.h"
+#include "platform.h"
 #include "report.h"
 #include "signals.h"
 
 ReportFile::ReportFile(std::string_view name) {
-    // The name is typed in code page 850; Linux keeps names in UTF-8.
-    std::string path = cp850::toUtf8(name);
+    // The name is typed in code page 850; it goes to disk in the locale's
+    // charset, as the screen does, so that ls in the same terminal shows it.
+    const std::string path = cp850InCharset(name, localeCharset());
     // A FIFO waits here for its reader, as long as the user lets it.
     const int fd =
         letEndingSignalsThrough([&] { return ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666); });

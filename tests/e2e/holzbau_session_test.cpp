@@ -117,9 +117,9 @@ TEST(HolzbauSession, Latin9TerminalShowsAndTakesUmlautsAsSingleBytes) {
     term.type("0\r");
     EXPECT_EQ(term.waitForExit(), 0) << term.screenDump();
 
-    // Typed as one byte, the ö reached the file name, which is kept in
-    // UTF-8 on the disk whatever the terminal speaks.
-    EXPECT_EQ(dir.fileNames(), std::vector<std::string>{"Höhe.dat"});
+    // Typed as one byte, the ö reached the file name, which goes to disk in
+    // the locale's charset too, so that ls in this terminal shows "Höhe.dat".
+    EXPECT_EQ(dir.fileNames(), std::vector<std::string>{"H\xF6he.dat"});
     // Not one byte of UTF-8 went to the terminal: the ü of "für" went as 0xFC.
     EXPECT_EQ(term.received().find('\xC3'), std::string::npos);
     EXPECT_NE(term.received().find("f\xFCr Nadelholz"), std::string::npos);
