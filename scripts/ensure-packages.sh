@@ -2,8 +2,18 @@
 # one `apt-get update` (once for a whole run of scripts: the scripts it
 # starts inherit NADELHOLZ_APT_UPDATED), then one `apt-get install` of just
 # the missing ones.
+# A package counts as installed only in dpkg's status "install ok installed":
+# one removed without purging ("deinstall ok config-files") is still known
+# to dpkg, and `dpkg -s` succeeds for it, yet its files are gone.
 # A first argument --no-recommends leaves out the packages they only recommend.
 # Sourced by run.sh, test.sh and scripts/windows.sh.
+# A package of several architectures has a line for each; one installed is enough.
+package_installed() {
+  local status
+  status=$(dpkg-query -W -f='${Status}\n' "$1" 2>/dev/null) || return 1
+  grep -qx 'install ok installed' <<<"$status"
+}
+
 ensure_packages() {
   local options=()
   if [ "${1:-}" = --no-recommends ]; then
@@ -13,7 +23,7 @@ ensure_packages() {
   local missing=()
   local package
   for package in "$@"; do
-    dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package")
+    package_installed "$package" || missing+=("$package")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
 

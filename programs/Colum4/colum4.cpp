@@ -154,7 +154,7 @@ const ProgramCard colum4Card{
         "außermittiger senkrechter Last und seitlichen Lasten auf Knicken mit Biegung, Schub und "
         "Auflagerpressung.",
     .inputs = {{"H", "[m]", "Höhe der Stütze (Knicklänge 2·H)"},
-               {"h", "[cm]", "Breite des Querschnitts, die Seite, um die das Moment wirkt"},
+               {"h", "[cm]", "Breite; Biegung und Knicken in Richtung h"},
                {"b", "[cm]", "Dicke des Querschnitts"},
                {"V", "[kN]", "senkrechte Last"},
                {"ez", "[cm]", "Außermittigkeit von V"},

@@ -47,7 +47,7 @@ ValidityCondition compressiveForce(std::string_view hint, const Real48& force) {
 std::vector<InputField> centralColumnInputs(const InputField& height) {
     return {height,
             {"h", "[cm]", "breite Seite des Querschnitts"},
-            {"b", "[cm]", "schmale Seite des Querschnitts (Knickachse)"},
+            {"b", "[cm]", "schmale Seite; die Stütze knickt in Richtung b aus"},
             {"F", "[kN]", "Kraft"}};
 }
 
