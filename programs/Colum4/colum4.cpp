@@ -138,9 +138,10 @@ std::vector<Check> checks(const CantileverColumn& c) {
 // of side b, is no more slender while b ≥ h, and its stress ω·V/A without
 // the moment then stays below SigmaD.
 std::vector<ValidityCondition> validity(const CantileverColumn& c) {
-    return {compressiveForce("V < 0: ein Zug, der Knicknachweis mit Omega gilt nur für Druck", c.V),
-            {"b < h: das Knicken um die Seite b ist nicht nachgewiesen, nur bei b ≥ h ist es nicht maßgebend",
-             [&c] { return c.b >= c.h; }}};
+    return {
+        compressiveForce("V < 0: ein Zug, der Knicknachweis mit Omega gilt nur für Druck", c.V),
+        {"b < h: das Ausweichen in Richtung b ist nicht nachgewiesen, nur bei b ≥ h ist es nicht maßgebend",
+         [&c] { return c.b >= c.h; }}};
 }
 
 }  // namespace

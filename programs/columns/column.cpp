@@ -72,7 +72,7 @@ std::vector<Check> centralColumnEstimates(const CentralColumn& c) {
 // only while b is the narrow side.
 std::vector<ValidityCondition> centralColumnValidity(const CentralColumn& c) {
     return {compressiveForce("F < 0: ein Zug, der Knicknachweis mit Omega gilt nur für Druck", c.F),
-            {"h < b: nachgewiesen ist nur das Knicken um die Seite b, h muss die breite Seite sein",
+            {"h < b: nachgewiesen ist nur das Ausweichen in Richtung b, h muss die breite Seite sein",
              [&c] { return c.h >= c.b; }}};
 }
 

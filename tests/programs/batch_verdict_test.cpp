@@ -81,7 +81,7 @@ TEST(BatchVerdict, EstimatesAndHintsHaveTheirOwnCsvColumns) {
     EXPECT_TRUE(lines[0].ends_with(";vorh. A > erf. A (geschätzt) eta;erfüllt;hinweis;fehler")) << lines[0];
     EXPECT_TRUE(lines[1].ends_with(";1,1;ja;;")) << lines[1];
     EXPECT_TRUE(
-        lines[2].ends_with(";1,1;nein;h < b: nachgewiesen ist nur das Knicken um die Seite b, h muss die "
+        lines[2].ends_with(";1,1;nein;h < b: nachgewiesen ist nur das Ausweichen in Richtung b, h muss die "
                            "breite Seite sein;"))
         << lines[2];
 }
