@@ -124,7 +124,7 @@ BatchCall batchCallOf(const ProgramCard& card, int argc, char** argv) {
         if (optionsEnded || argument == "-" || !argument.starts_with("-")) {
             if (fileGiven) return {{}, stray(argument)};
             if (argument.empty()) return {{}, "leerer Dateiname"};
-            options.file = argument;
+            options.source.file = argument;
             fileGiven = true;
         } else if (argument == "--") {
             optionsEnded = true;
