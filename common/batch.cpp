@@ -139,6 +139,7 @@ private:
             values.push_back(columnOrder_.empty() ? fields[i] : fields[columnOrder_[i]]);
         const CaseHandling handling = handle_(number, values, output_.text());
         if (!handling.fault.empty()) return complain(at + ": " + handling.fault);
+        if (!handling.note.empty()) tell(at + ": " + handling.note);
         raise(exitCode_, handling.exitCode);
     }
 
@@ -206,16 +207,7 @@ int runCaseLines(std::string_view name, const std::vector<InputField>& inputs, c
     if (source.line) {
         // One line given on the command line, as if it were the input.
         CaseLineRun run(name, inputs, handle);
-        bool given = false;
-        LineReader lines(
-            [&](char* into, long size) -> long {
-                if (given) return 0;
-                given = true;
-                const long count = std::min<long>(size, static_cast<long>(source.line->size()));
-                std::copy_n(source.line->data(), count, into);
-                return count;
-            },
-            [] {});
+        LineReader lines(readingText(*source.line), [] {});
         return run.run(lines, "die Zeile");
     }
     const std::string inputName =

@@ -39,6 +39,7 @@ int runBatch(const ProgramCard& card, void (*routine)(), const BatchOptions& opt
 struct CaseHandling {
     int exitCode = allMet;
     std::string fault;
+    std::string note;  // told on standard error with its line; the exit code stays
 };
 
 // Why a case is no case when the dialog refuses the value at `refused`.

@@ -8,6 +8,7 @@
 
 #include "batch.h"
 #include "case_fields.h"
+#include "design.h"
 #include "platform.h"
 
 #ifndef NADELHOLZ_VERSION
@@ -163,6 +164,11 @@ int runCommandLine(const ProgramCard& card, void (*routine)(), int argc, char** 
     if (argc == 2 && first == "--version") {
         print(std::string(card.name) + " (nadelholz) " NADELHOLZ_VERSION "\n");
         return 0;
+    }
+    if (asksForDesign(argc, argv)) {
+        const DesignCall design = designCallOf(card, argc, argv);
+        if (!design.fault.empty()) return refuse(card, design.fault);
+        return runDesign(card, routine, design.options);
     }
     const BatchCall call = batchCallOf(card, argc, argv);
     if (!call.fault.empty()) return refuse(card, call.fault);
