@@ -1,5 +1,6 @@
 #include "design_writers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -39,16 +40,27 @@ std::string etaText(const std::optional<double>& eta) {
 
 std::string sectionText(const Trial& trial) {
     return commaNumberText(trial.b) + "/" + commaNumberText(trial.h) + " cm (b/h), Fläche " +
-           shownNumber(trial.area) + " cm²";
+           commaNumberText(trial.area) + " cm²";
+}
+
+std::string shortSectionText(const Trial& trial) {
+    return commaNumberText(trial.b) + "/" + commaNumberText(trial.h) + ", " + commaNumberText(trial.area) +
+           " cm²";
 }
 
 std::string_view governingName(const Trial& trial) {
     return trial.governing ? trial.outcome.results->checks[*trial.governing].name : std::string_view("–");
 }
 
-std::string padded(std::string_view text, std::size_t width) {
+// Columns count characters, and the texts are UTF-8.
+std::size_t shownWidth(std::string_view text) {
     std::size_t shown = 0;
     for (unsigned char c : text) shown += (c & 0xC0) != 0x80;
+    return shown;
+}
+
+std::string padded(std::string_view text, std::size_t width) {
+    const std::size_t shown = shownWidth(text);
     return std::string(text) + std::string(shown < width ? width - shown : 0, ' ');
 }
 
@@ -68,8 +80,9 @@ public:
             out_ += "  gewählt: " + sectionText(design.passing.front()) + '\n';
             writeChecks(design.passing.front());
             for (std::size_t i = 1; i < design.passing.size(); ++i)
-                out_ += std::string(i == 1 ? "  weitere: " : "           ") + sectionText(design.passing[i]) +
-                        ", η " + etaText(design.passing[i].governingEta()) + " (" +
+                out_ += std::string(i == 1 ? "  weitere: " : "           ") +
+                        shortSectionText(design.passing[i]) + ", η " +
+                        etaText(design.passing[i].governingEta()) + " (" +
                         std::string(governingName(design.passing[i])) + ")\n";
         } else {
             out_ += "  kein Querschnitt des Katalogs erfüllt alle Nachweise\n";
@@ -86,12 +99,15 @@ public:
 private:
     void writeChecks(const Trial& trial) {
         const std::vector<CheckOutcome>& checks = trial.outcome.results->checks;
+        std::size_t nameWidth = 24;
+        for (const CheckOutcome& check : checks) nameWidth = std::max(nameWidth, shownWidth(check.name) + 2);
         for (std::size_t i = 0; i < checks.size(); ++i) {
-            out_ += "    " + padded(checks[i].name, 26) + padded(shownNumber(checks[i].value), 11) +
-                    "Grenze " + padded(shownNumber(checks[i].limit), 11) + "η " +
-                    etaText(checks[i].utilisation);
-            out_ += trial.governing == i ? "  maßgebend\n" : "\n";
+            out_ += "    " + padded(checks[i].name, nameWidth) + padded(shownNumber(checks[i].value), 8) +
+                    " / " + padded(shownNumber(checks[i].limit), 8) + "η " + etaText(checks[i].utilisation) +
+                    '\n';
         }
+        out_ += "    maßgebend: " + std::string(governingName(trial)) + ", η " +
+                etaText(trial.governingEta()) + '\n';
     }
 
     std::vector<InputField> inputs_;
