@@ -73,3 +73,18 @@ if [ "$large" -gt $((small + 1024)) ]; then
   echo "memory grows with the number of cases" >&2
   exit 1
 fi
+
+# The design mode: 10,000 floor joists of varied spacing, load and span,
+# each line trying the section list lightest first until it has the chosen
+# section and three more. Fails when a line takes 5 ms or the 10,000 lines
+# 5 s.
+awk 'BEGIN { srand(4); for (n = 0; n < 10000; n++)
+  printf "%d;%.1f;%.1f;%.2f\n", 60 + 10 * int(5 * rand()), 0.5 + 1.5 * rand(), 1 + 2 * rand(), 2.5 + 2.5 * rand() }' \
+  >"$work/joists.txt"
+one=$(seconds "$programs/Joist1" --bemessen --werte "80;2;2;4" --format=csv)
+all=$(seconds "$programs/Joist1" --bemessen "$work/joists.txt" --format=csv)
+echo "Joist1 --bemessen: eine Zeile ${one} s, 10000 Zeilen ${all} s"
+if awk -v one="$one" -v all="$all" 'BEGIN { exit !(one >= 0.005 || all >= 5) }'; then
+  echo "the design mode is too slow" >&2
+  exit 1
+fi

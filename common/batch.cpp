@@ -1,7 +1,9 @@
 #include "batch.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <memory>
 
 #include "case_fields.h"
 #include "case_lines.h"
@@ -62,16 +64,11 @@ private:
     int failure_ = 0;
 };
 
-class Batch {
+class CaseLineRun {
 public:
-    Batch(const ProgramCard& card, void (*routine)(), const BatchOptions& options)
-        : card_(card),
-          routine_(routine),
-          withReports_(options.format == BatchFormat::report),
-          writer_(makeCaseWriter(options.format, card, options.cp850, localeCharset(), output_.text())),
-          // A first run without values tells the result symbols and checks.
-          layout_(ScriptedCase({}, false).run(routine).layout) {
-        for (const InputField& input : card.inputs) columnSymbols_.emplace_back(input.symbol);
+    CaseLineRun(std::string_view name, const std::vector<InputField>& inputs, const CaseHandler& handle)
+        : name_(name), inputs_(inputs), handle_(handle) {
+        for (const InputField& input : inputs) columnSymbols_.emplace_back(input.symbol);
     }
 
     int run(LineReader& lines, const std::string& inputName) {
@@ -101,7 +98,7 @@ private:
         const std::string at = "Zeile " + std::to_string(lines.number());
         if (!seenFirstLine_) {
             seenFirstLine_ = true;
-            if (isHeaderLine(fields, card_.inputs)) return takeHeader(at, fields);
+            if (isHeaderLine(fields, inputs_)) return takeHeader(at, fields);
         }
         ++cases_;
         runCase(lines.number(), at, fields, lines.cut());
@@ -111,7 +108,7 @@ private:
     // A header that orders no inputs would have every later line read in
     // the wrong columns: it ends the run.
     void takeHeader(const std::string& at, const std::vector<std::string>& fields) {
-        ColumnOrder order = columnOrderOf(fields, card_.inputs);
+        ColumnOrder order = columnOrderOf(fields, inputs_);
         if (!order.fault.empty()) {
             complain(at + ": " + order.fault);
             stopped_ = true;
@@ -122,9 +119,9 @@ private:
     }
 
     void runCase(int number, const std::string& at, const std::vector<std::string>& fields, bool cut) {
-        if (fields.size() != card_.inputs.size()) {
+        if (fields.size() != inputs_.size()) {
             complain(at + ": " + std::to_string(fields.size()) + " Werte, erwartet " +
-                     std::to_string(card_.inputs.size()) + " (" + symbolList(card_.inputs) + ")");
+                     std::to_string(inputs_.size()) + " (" + symbolList(inputs_) + ")");
             return;
         }
         for (std::size_t i = 0; i < fields.size(); ++i) {
@@ -140,17 +137,10 @@ private:
         std::vector<std::string> values;
         for (std::size_t i = 0; i < fields.size(); ++i)
             values.push_back(columnOrder_.empty() ? fields[i] : fields[columnOrder_[i]]);
-        CaseOutcome outcome = ScriptedCase(values, withReports_).run(routine_);
-        if (outcome.refused) {
-            const std::size_t refused = outcome.entered.size();
-            complain(at + ": „" + values[refused] + "“ ist keine Zahl (" +
-                     std::string(card_.inputs[refused].symbol) + ")");
-            return;
-        }
-        if (!started_) writer_->start(layout_);
-        started_ = true;
-        writer_->write(number, outcome);
-        raise(exitCode_, exitCodeOf(outcome));
+        const CaseHandling handling = handle_(number, values, output_.text());
+        if (!handling.fault.empty()) return complain(at + ": " + handling.fault);
+        if (!handling.note.empty()) tell(at + ": " + handling.note);
+        raise(exitCode_, handling.exitCode);
     }
 
     void complain(const std::string& what) {
@@ -161,39 +151,86 @@ private:
     // Standard output first, so that both streams keep the order of the lines.
     void tell(const std::string& what) {
         output_.send();
-        std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(card_.name.size()), card_.name.data(),
-                     what.c_str());
+        std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(name_.size()), name_.data(), what.c_str());
     }
 
-    const ProgramCard& card_;
-    void (*routine_)();
-    bool withReports_;
+    std::string_view name_;
+    const std::vector<InputField>& inputs_;
+    const CaseHandler& handle_;
     Output output_;
-    std::unique_ptr<CaseWriter> writer_;
-    CaseLayout layout_;
     std::vector<std::size_t> columnOrder_;    // empty: the dialog's order
     std::vector<std::string> columnSymbols_;  // what each column holds, for messages
     bool seenFirstLine_ = false;
-    bool started_ = false;
     bool stopped_ = false;
     int cases_ = 0;
     int exitCode_ = allMet;
 };
 
+// One scripted case a line: computed and written as the options say.
+class BatchCases {
+public:
+    BatchCases(const ProgramCard& card, void (*routine)(), const BatchOptions& options, std::string& out)
+        : card_(card),
+          routine_(routine),
+          withReports_(options.format == BatchFormat::report),
+          writer_(makeCaseWriter(options.format, card, options.cp850, localeCharset(), out)),
+          // A first run without values tells the result symbols and checks.
+          layout_(ScriptedCase({}, false).run(routine).layout) {}
+
+    CaseHandling take(int line, const std::vector<std::string>& values) {
+        const CaseOutcome outcome = ScriptedCase(values, withReports_).run(routine_);
+        if (outcome.refused) return {notACase, refusal(card_.inputs, values, outcome.entered.size())};
+        if (!started_) writer_->start(layout_);
+        started_ = true;
+        writer_->write(line, outcome);
+        return {exitCodeOf(outcome), {}};
+    }
+
+private:
+    const ProgramCard& card_;
+    void (*routine_)();
+    bool withReports_;
+    std::unique_ptr<CaseWriter> writer_;
+    CaseLayout layout_;
+    bool started_ = false;
+};
+
 }  // namespace
 
-int runBatch(const ProgramCard& card, void (*routine)(), const BatchOptions& options) {
+std::string refusal(const std::vector<InputField>& inputs, const std::vector<std::string>& values,
+                    std::size_t refused) {
+    return "„" + values[refused] + "“ ist keine Zahl (" + std::string(inputs[refused].symbol) + ")";
+}
+
+int runCaseLines(std::string_view name, const std::vector<InputField>& inputs, const CaseSource& source,
+                 const CaseHandler& handle) {
+    if (source.line) {
+        // One line given on the command line, as if it were the input.
+        CaseLineRun run(name, inputs, handle);
+        LineReader lines(readingText(*source.line), [] {});
+        return run.run(lines, "die Zeile");
+    }
     const std::string inputName =
-        options.file == "-" ? "die Standardeingabe" : "„" + shownSafely(options.file) + "“";
-    const int input = openBatchInput(options.file);
+        source.file == "-" ? "die Standardeingabe" : "„" + shownSafely(source.file) + "“";
+    const int input = openBatchInput(source.file);
     if (input < 0) {
-        std::fprintf(stderr, "%.*s: %s ist nicht lesbar: %s\n", static_cast<int>(card.name.size()),
-                     card.name.data(), inputName.c_str(), reasonInGerman(-input).c_str());
+        std::fprintf(stderr, "%.*s: %s ist nicht lesbar: %s\n", static_cast<int>(name.size()), name.data(),
+                     inputName.c_str(), reasonInGerman(-input).c_str());
         return notACase;
     }
-    installFaultTraps();
-    Batch batch(card, routine, options);
+    CaseLineRun run(name, inputs, handle);
     LineReader lines([input](char* into, long size) { return readBatchInput(input, into, size); },
-                     [&batch] { batch.send(); });
-    return batch.run(lines, inputName);
+                     [&run] { run.send(); });
+    return run.run(lines, inputName);
+}
+
+int runBatch(const ProgramCard& card, void (*routine)(), const BatchOptions& options) {
+    installFaultTraps();
+    std::unique_ptr<BatchCases> cases;
+    const CaseHandler handle = [&](int line, const std::vector<std::string>& values, std::string& out) {
+        // Made at the first case: the writer writes into the run's output.
+        if (!cases) cases = std::make_unique<BatchCases>(card, routine, options, out);
+        return cases->take(line, values);
+    };
+    return runCaseLines(card.name, card.inputs, options.source, handle);
 }

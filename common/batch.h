@@ -3,15 +3,28 @@
 // script or a spreadsheet reads. Nothing is drawn, no key awaited, no file
 // written. Read, computed and written line by line: memory stays the same
 // whatever the number of cases, and a pipe gets each case as it is done.
+// The reading of the lines is shared with the design mode, which takes the
+// same lines without the section.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "case_writers.h"
 #include "program_card.h"
 
+// Where the case lines come from: a file ("-": standard input), or one
+// line given on the command line.
+struct CaseSource {
+    std::string file = "-";
+    std::optional<std::string> line;
+};
+
 struct BatchOptions {
-    std::string file = "-";  // "-": standard input
+    CaseSource source;
     BatchFormat format = BatchFormat::report;
     bool cp850 = false;
 };
@@ -20,3 +33,26 @@ struct BatchOptions {
 enum BatchExit { allMet = 0, notMet = 1, notACase = 2, runErrorMet = 4 };
 
 int runBatch(const ProgramCard& card, void (*routine)(), const BatchOptions& options);
+
+// What became of one case line: its exit code, or why it is no case (a
+// value the dialog would not take), told on standard error with its line.
+struct CaseHandling {
+    int exitCode = allMet;
+    std::string fault;
+    std::string note;  // told on standard error with its line; the exit code stays
+};
+
+// Why a case is no case when the dialog refuses the value at `refused`.
+std::string refusal(const std::vector<InputField>& inputs, const std::vector<std::string>& values,
+                    std::size_t refused);
+
+// Called with each case line's values, read and checked, in the order of
+// `inputs`; writes what it computed into `out`.
+using CaseHandler =
+    std::function<CaseHandling(int line, const std::vector<std::string>& values, std::string& out)>;
+
+// The case lines of `source` for these inputs (a header line of their
+// symbols puts them in any order), each handed to `handle`; the exit code
+// of the run. The program's name starts each line on standard error.
+int runCaseLines(std::string_view name, const std::vector<InputField>& inputs, const CaseSource& source,
+                 const CaseHandler& handle);

@@ -1,5 +1,8 @@
 #include "case_lines.h"
 
+#include <algorithm>
+#include <memory>
+
 namespace {
 
 constexpr long pieceSize = 1 << 16;
@@ -42,4 +45,14 @@ bool LineReader::fill() {
     if (count < 0) failure_ = static_cast<int>(-count);
     atEnd_ = count == 0;
     return count > 0;
+}
+
+LineReader::ReadSome readingText(std::string_view text) {
+    auto rest = std::make_shared<std::string_view>(text);
+    return [rest](char* into, long size) -> long {
+        const long count = std::min<long>(size, static_cast<long>(rest->size()));
+        std::copy_n(rest->data(), count, into);
+        rest->remove_prefix(count);
+        return count;
+    };
 }

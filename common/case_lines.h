@@ -42,3 +42,7 @@ private:
     bool atEnd_ = false;
     int failure_ = 0;
 };
+
+// Reads the text given and then ends, as an input would: a line given on
+// the command line, a list built into the program.
+LineReader::ReadSome readingText(std::string_view text);

@@ -5,8 +5,6 @@
 
 #include "cp850.h"
 
-namespace {
-
 // The shortest decimal that reads back as the same double.
 std::string numberText(double x) {
     char text[32];
@@ -18,6 +16,8 @@ std::string commaNumberText(double x) {
     if (auto point = text.find('.'); point != std::string::npos) text[point] = ',';
     return text;
 }
+
+namespace {
 
 std::string runErrorText(std::int32_t number) {
     std::string text = "RunError #";
@@ -64,6 +64,8 @@ private:
     std::string& out_;
 };
 
+}  // namespace
+
 // ---- JSON Lines -------------------------------------------------------
 
 void appendJsonString(std::string& out, std::string_view utf8) {
@@ -82,6 +84,48 @@ void appendJsonString(std::string& out, std::string_view utf8) {
     }
     out += '"';
 }
+
+namespace {
+
+// An open object: its name, value, limit and utilisation.
+void appendJsonCheck(std::string& out, const CheckOutcome& check) {
+    out += "{\"name\":";
+    appendJsonString(out, check.name);
+    out += ",\"wert\":";
+    out += numberText(check.value);
+    out += ",\"grenze\":";
+    out += numberText(check.limit);
+    out += ",\"eta\":";
+    out += check.utilisation ? numberText(*check.utilisation) : "null";
+}
+
+}  // namespace
+
+void appendJsonChecks(std::string& out, const CaseResults& results) {
+    out += "\"nachweise\":[";
+    for (std::size_t i = 0; i < results.checks.size(); ++i) {
+        if (i > 0) out += ',';
+        appendJsonCheck(out, results.checks[i]);
+        out += ",\"erfuellt\":";
+        out += results.checks[i].met ? "true" : "false";
+        out += '}';
+    }
+    out += "],\"hinweise\":[";
+    for (std::size_t i = 0; i < results.estimates.size(); ++i) {
+        if (i > 0) out += ',';
+        appendJsonCheck(out, results.estimates[i]);
+        out += '}';
+    }
+    for (std::size_t i = 0; i < results.hints.size(); ++i) {
+        if (i > 0 || !results.estimates.empty()) out += ',';
+        out += "{\"text\":";
+        appendJsonString(out, results.hints[i]);
+        out += '}';
+    }
+    out += ']';
+}
+
+namespace {
 
 class JsonWriter final : public CaseWriter {
 public:
@@ -119,45 +163,17 @@ private:
             out_ += ':';
             out_ += numberText(results.values[i].second);
         }
-        out_ += "},\"nachweise\":[";
-        for (std::size_t i = 0; i < results.checks.size(); ++i) {
-            if (i > 0) out_ += ',';
-            writeCheck(results.checks[i]);
-            out_ += ",\"erfuellt\":";
-            out_ += results.checks[i].met ? "true" : "false";
-            out_ += '}';
-        }
-        out_ += "],\"hinweise\":[";
-        for (std::size_t i = 0; i < results.estimates.size(); ++i) {
-            if (i > 0) out_ += ',';
-            writeCheck(results.estimates[i]);
-            out_ += '}';
-        }
-        for (std::size_t i = 0; i < results.hints.size(); ++i) {
-            if (i > 0 || !results.estimates.empty()) out_ += ',';
-            out_ += "{\"text\":";
-            appendJsonString(out_, results.hints[i]);
-            out_ += '}';
-        }
-        out_ += "],\"erfuellt\":";
+        out_ += "},";
+        appendJsonChecks(out_, results);
+        out_ += ",\"erfuellt\":";
         out_ += results.met() ? "true" : "false";
-    }
-
-    // An open object: its name, value, limit and utilisation.
-    void writeCheck(const CheckOutcome& check) {
-        out_ += "{\"name\":";
-        appendJsonString(out_, check.name);
-        out_ += ",\"wert\":";
-        out_ += numberText(check.value);
-        out_ += ",\"grenze\":";
-        out_ += numberText(check.limit);
-        out_ += ",\"eta\":";
-        out_ += check.utilisation ? numberText(*check.utilisation) : "null";
     }
 
     const ProgramCard& card_;
     std::string& out_;
 };
+
+}  // namespace
 
 // ---- CSV --------------------------------------------------------------
 
@@ -172,6 +188,8 @@ std::string csvField(std::string_view utf8) {
     quoted += '"';
     return quoted;
 }
+
+namespace {
 
 std::string utilisationText(const CheckOutcome& check) {
     return check.utilisation ? commaNumberText(*check.utilisation) : std::string();

@@ -24,3 +24,15 @@ public:
 // else in `charset` with LF.
 std::unique_ptr<CaseWriter> makeCaseWriter(BatchFormat format, const ProgramCard& card, bool cp850,
                                            TerminalCharset charset, std::string& out);
+
+// What every format shares, for the writers of the design mode as well.
+// The shortest decimal that reads back as the same double; the same with a
+// decimal comma, as German spreadsheets read it.
+std::string numberText(double x);
+std::string commaNumberText(double x);
+// A JSON string of UTF-8 text, in quotes and escaped.
+void appendJsonString(std::string& out, std::string_view utf8);
+// A case's "nachweise" and "hinweise" as JSON members.
+void appendJsonChecks(std::string& out, const CaseResults& results);
+// A CSV field, in quotes when it holds the separator or a quote.
+std::string csvField(std::string_view utf8);

@@ -8,6 +8,7 @@
 
 #include "batch.h"
 #include "case_fields.h"
+#include "design.h"
 #include "platform.h"
 
 #ifndef NADELHOLZ_VERSION
@@ -53,6 +54,26 @@ std::string callLine(const std::string& call, std::string_view meaning) {
     return meaning.empty() ? "  " + call + '\n' : padded("  " + call, 32) + std::string(meaning) + '\n';
 }
 
+std::string designUsage(const ProgramCard& card) {
+    return "\nBemessen (--bemessen): jede Zeile hält die Eingaben ohne h und b (" +
+           symbolList(designInputs(card)) +
+           "),\n"
+           "gelesen wie bei --batch. Jeder Querschnitt der Liste wird in beiden Lagen\n"
+           "gerechnet; gewählt wird der leichteste, der jeden Nachweis erfüllt und keinen\n"
+           "Hinweis trägt (kleinste Fläche b·h, dann Vorzugsmaß, dann kleineres h).\n"
+           "  --werte \"…\"        eine Zeile von der Befehlszeile statt einer DATEI\n"
+           "  --eta-max=0,9      Reserve: jedes η höchstens so groß (über 0 bis 1)\n"
+           "  --breite=B         nur Querschnitte der Breite b = B cm\n"
+           "  --hoehe-max=H      nur Querschnitte mit h höchstens H cm\n"
+           "  --top N            N weitere passende Querschnitte (Voreinstellung 3)\n"
+           "  --querschnitte DATEI  eine eigene Liste b;h;vorzug statt der eingebauten\n"
+           "  --format=text      je Zeile der gewählte Querschnitt mit seinen Nachweisen\n"
+           "                     (Voreinstellung); json, csv wie bei --batch; bericht der\n"
+           "                     Bericht des gewählten Querschnitts (--cp850 dazu möglich)\n"
+           "Exit-Status: 0 jede Zeile hat einen Querschnitt, 1 eine Zeile keinen, 2 ein\n"
+           "Fehler im Aufruf, in der Liste oder in einer Zeile.\n";
+}
+
 std::string usage(const ProgramCard& card) {
     const std::string name(card.name);
     std::string text = wrapped(name + " – " + std::string(card.purpose)) + "\nAufruf:\n";
@@ -60,6 +81,11 @@ std::string usage(const ProgramCard& card) {
     if (!card.inputs.empty()) {
         text += callLine(name + " --batch [OPTION…] [--] [DATEI]", "jede Zeile der Datei ist ein Fall,");
         text += callLine("", "ohne DATEI oder mit - die Standardeingabe");
+    }
+    if (card.designable) {
+        text += callLine(name + " --bemessen [OPTION…] [DATEI]", "je Zeile der leichteste Querschnitt,");
+        text += callLine("", "der jeden Nachweis erfüllt");
+        text += callLine(name + " --katalog", "die Querschnittsliste (b;h;vorzug)");
     }
     text += callLine(name + " --help | --version", "");
     if (card.inputs.empty()) return text;
@@ -86,6 +112,7 @@ std::string usage(const ProgramCard& card) {
         "außerhalb des Bereichs seiner Nachweise (Hinweis) oder abgelehnt, 4 ein\n"
         "Laufzeitfehler, 2 eine Zeile ist kein Fall, die Kopfzeile ist falsch, es gibt\n"
         "keine Fälle, die Eingabe ist nicht lesbar oder die Ausgabe nicht schreibbar.\n";
+    if (card.designable) text += designUsage(card);
     text += "Mehr: man " + name + "\n";
     return text;
 }
@@ -124,7 +151,7 @@ BatchCall batchCallOf(const ProgramCard& card, int argc, char** argv) {
         if (optionsEnded || argument == "-" || !argument.starts_with("-")) {
             if (fileGiven) return {{}, stray(argument)};
             if (argument.empty()) return {{}, "leerer Dateiname"};
-            options.file = argument;
+            options.source.file = argument;
             fileGiven = true;
         } else if (argument == "--") {
             optionsEnded = true;
@@ -163,6 +190,11 @@ int runCommandLine(const ProgramCard& card, void (*routine)(), int argc, char** 
     if (argc == 2 && first == "--version") {
         print(std::string(card.name) + " (nadelholz) " NADELHOLZ_VERSION "\n");
         return 0;
+    }
+    if (asksForDesign(argc, argv)) {
+        const DesignCall design = designCallOf(card, argc, argv);
+        if (!design.fault.empty()) return refuse(card, design.fault);
+        return runDesign(card, routine, design.options);
     }
     const BatchCall call = batchCallOf(card, argc, argv);
     if (!call.fault.empty()) return refuse(card, call.fault);

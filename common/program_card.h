@@ -17,4 +17,8 @@ struct ProgramCard {
     std::string_view name;
     std::string_view purpose;        // one German sentence
     std::vector<InputField> inputs;  // none for the menu, which has no scripted run
+    // A member whose rectangular section, the inputs h and b, --bemessen
+    // chooses from a list of sections; not the section programs, whose h
+    // and b are the question itself.
+    bool designable = false;
 };

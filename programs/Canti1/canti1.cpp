@@ -104,6 +104,7 @@ const ProgramCard canti1Card{
                {"q", "[kN/m]", "Gleichlast ohne Eigengewicht"},
                {"h", "[cm]", "Höhe des Querschnitts"},
                {"b", "[cm]", "Breite des Querschnitts"}},
+    .designable = true,
 };
 
 void canti1() {

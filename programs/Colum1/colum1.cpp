@@ -47,6 +47,7 @@ const ProgramCard colum1Card{
         "prüft eine am Fuß eingespannte Stütze aus Nadelholz mit rechteckigem Querschnitt unter mittiger "
         "Last auf Knicken und Auflagerpressung.",
     .inputs = centralColumnInputs({"H", "[m]", "Höhe der Stütze (Knicklänge 2·H)"}),
+    .designable = true,
 };
 
 void colum1() {

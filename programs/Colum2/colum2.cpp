@@ -47,6 +47,7 @@ const ProgramCard colum2Card{
         "prüft eine Pendelstütze aus Nadelholz mit rechteckigem Querschnitt unter mittiger Last auf Knicken "
         "und Auflagerpressung.",
     .inputs = centralColumnInputs({"H", "[m]", "Höhe der Stütze = Knicklänge"}),
+    .designable = true,
 };
 
 void colum2() {

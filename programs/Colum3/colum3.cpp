@@ -170,6 +170,7 @@ const ProgramCard colum3Card{
                {"b", "[cm]", "Dicke des Querschnitts"},
                {"V", "[kN]", "mittige senkrechte Last"},
                {"q", "[kN/m]", "seitliche Gleichlast über die Höhe (nur ihr Betrag zählt)"}},
+    .designable = true,
 };
 
 void colum3() {

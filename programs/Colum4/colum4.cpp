@@ -162,6 +162,7 @@ const ProgramCard colum4Card{
                {"Hf", "[kN]", "waagerechte Einzelkraft (auf dem Bildschirm H)"},
                {"x", "[m]", "Höhe, in der Hf angreift"},
                {"qz", "[kN/m]", "seitliche Gleichlast über die Höhe"}},
+    .designable = true,
 };
 
 void colum4() {

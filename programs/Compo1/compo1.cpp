@@ -224,6 +224,7 @@ const ProgramCard compo1Card{
                {"l", "[m]", "Stützweite"},
                {"d", "[cm|mm]", "Bolzen in cm, Dübel in mm (50, 65, 85, 95, 115)"},
                {"e", "[cm]", "Abstand der Bolzen oder Dübel"}},
+    .designable = true,
 };
 
 void compo1() {

@@ -120,6 +120,7 @@ const ProgramCard joist1Card{
                {"l", "[m]", "Stützweite"},
                {"h", "[cm]", "Höhe des Querschnitts"},
                {"b", "[cm]", "Breite des Querschnitts"}},
+    .designable = true,
 };
 
 void joist1() {

@@ -143,6 +143,7 @@ const ProgramCard joist2Card{
                {"l", "[m]", "Stützweite"},
                {"h", "[cm]", "Höhe des Querschnitts"},
                {"b", "[cm]", "Breite des Querschnitts"}},
+    .designable = true,
 };
 
 void joist2() {

@@ -165,6 +165,7 @@ const ProgramCard rafter1Card{
                {"e", "[cm]", "Sparrenabstand"},
                {"h", "[cm]", "Höhe des Querschnitts"},
                {"b", "[cm]", "Breite des Querschnitts"}},
+    .designable = true,
 };
 
 void rafter1() {

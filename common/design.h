@@ -1,0 +1,35 @@
+// The design mode on the command line: `--bemessen` with its options, and
+// its run over the lines, each line's section chosen from the list and
+// written as the format says; `--katalog` prints the list.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "batch.h"
+#include "design_writers.h"
+#include "program_card.h"
+#include "section_search.h"
+
+struct DesignOptions {
+    CaseSource source;
+    DesignFormat format = DesignFormat::text;
+    bool cp850 = false;
+    DesignLimits limits;
+    std::optional<std::string> sectionFile;  // the user's list in place of the built-in one
+    bool printList = false;                  // --katalog
+};
+
+// Whether the command line asks for the design mode at all.
+bool asksForDesign(int argc, char** argv);
+
+// The options, or why the command line is none (a German line).
+struct DesignCall {
+    DesignOptions options;
+    std::string fault;
+};
+DesignCall designCallOf(const ProgramCard& card, int argc, char** argv);
+
+// Exit code 0 when every line got a section, 1 when one got none, 2 for a
+// list or a line that is wrong, as a scripted run tells them.
+int runDesign(const ProgramCard& card, void (*routine)(), const DesignOptions& options);

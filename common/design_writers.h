@@ -1,0 +1,26 @@
+// The formats a design run writes its lines in: text for a person, JSON
+// Lines, CSV as German spreadsheets open it, and the report of the chosen
+// section as the save dialog writes it.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "case_writers.h"
+#include "section_search.h"
+
+enum class DesignFormat { text, json, csv, report };
+
+class DesignWriter {
+public:
+    virtual ~DesignWriter() = default;
+    // One design line: its number in the input and the sections found.
+    virtual void write(int line, const Design& design) = 0;
+};
+
+// Writes into `out`; `layout` names the program's checks, `top` says how
+// many further sections the text tells. Reports as in a scripted run
+// (code page 850 with CR LF when `cp850`, else `charset` with LF).
+std::unique_ptr<DesignWriter> makeDesignWriter(DesignFormat format, const ProgramCard& card,
+                                               const CaseLayout& layout, bool cp850, TerminalCharset charset,
+                                               std::string& out);

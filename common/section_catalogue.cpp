@@ -1,0 +1,104 @@
+#include "section_catalogue.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "case_fields.h"
+#include "case_lines.h"
+#include "case_writers.h"
+#include "platform.h"
+#include "system_reasons.h"
+
+// The text of data/querschnitte.csv, written into a generated source by the build.
+extern const std::string_view builtInSectionText;
+
+namespace {
+
+const std::vector<InputField> listColumns = {{"b", "[cm]", ""}, {"h", "[cm]", ""}, {"vorzug", "", ""}};
+
+std::string_view trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+double valueOf(const std::string& field) {
+    std::string text = field;
+    std::replace(text.begin(), text.end(), ',', '.');
+    return std::strtod(text.c_str(), nullptr);
+}
+
+// Why a line is no section, or nothing; the section into `section`.
+std::string sectionFault(const std::vector<std::string>& fields, Section& section) {
+    if (fields.size() < 2 || fields.size() > 3)
+        return std::to_string(fields.size()) + " Werte, erwartet b;h;vorzug";
+    for (std::size_t i = 0; i < 2; ++i) {
+        if (const auto fault = fieldFault(fields[i]))
+            return "Feld " + std::string(i == 0 ? "b" : "h") + ": " + *fault;
+        if (!(valueOf(fields[i]) > 0))
+            return "Feld " + std::string(i == 0 ? "b" : "h") + ": nicht größer als 0";
+    }
+    if (fields.size() == 3 && fields[2] != "ja" && fields[2] != "nein")
+        return "Feld vorzug: „" + shownSafely(fields[2]) + "“, erwartet ja oder nein";
+    section = {fields[0], fields[1], valueOf(fields[0]), valueOf(fields[1]),
+               fields.size() == 3 && fields[2] == "ja"};
+    return {};
+}
+
+// A section listed twice, in either orientation, would be tried twice.
+bool listedBefore(const std::vector<Section>& sections, const Section& section) {
+    return std::any_of(sections.begin(), sections.end(), [&](const Section& s) {
+        return (s.b == section.b && s.h == section.h) || (s.b == section.h && s.h == section.b);
+    });
+}
+
+SectionList readSections(LineReader& lines, const std::string& name) {
+    SectionList list;
+    bool firstLine = true;
+    while (lines.next()) {
+        const std::string_view content = trimmed(lines.line());
+        if (content.empty() || content.front() == '#') continue;
+        const std::vector<std::string> fields = splitCaseLine(content);
+        const bool header = firstLine && isHeaderLine(fields, listColumns);
+        firstLine = false;
+        if (header) continue;
+        const std::string at = name + ", Zeile " + std::to_string(lines.number()) + ": ";
+        Section section;
+        if (std::string fault = sectionFault(fields, section); !fault.empty()) return {{}, at + fault};
+        if (lines.cut()) return {{}, at + "zu lang"};
+        if (listedBefore(list.sections, section)) return {{}, at + "Querschnitt doppelt"};
+        list.sections.push_back(section);
+    }
+    if (lines.failure() != 0) return {{}, name + " ist nicht lesbar: " + reasonInGerman(lines.failure())};
+    if (list.sections.empty()) return {{}, name + ": keine Querschnitte"};
+    return list;
+}
+
+}  // namespace
+
+SectionList builtInSections() {
+    return sectionsFromText(builtInSectionText, "die eingebaute Querschnittsliste");
+}
+
+SectionList sectionsFromText(std::string_view text, const std::string& name) {
+    LineReader lines(readingText(text), [] {});
+    return readSections(lines, name);
+}
+
+SectionList sectionsFromFile(const std::string& name) {
+    const std::string shown = "Querschnittsliste „" + shownSafely(name) + "“";
+    const int input = openBatchInput(name);
+    if (input < 0) return {{}, shown + " ist nicht lesbar: " + reasonInGerman(-input)};
+    LineReader lines([input](char* into, long size) { return readBatchInput(input, into, size); }, [] {});
+    return readSections(lines, shown);
+}
+
+std::string sectionListCsv(const std::vector<Section>& sections) {
+    std::string csv =
+        "\xEF\xBB\xBF"
+        "b;h;vorzug\n";
+    for (const Section& section : sections)
+        csv += commaNumberText(section.b) + ';' + commaNumberText(section.h) +
+               (section.preferred ? ";ja\n" : ";nein\n");
+    return csv;
+}

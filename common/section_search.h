@@ -1,0 +1,50 @@
+// The search of the design mode: for one line of inputs without the
+// section, every section of a list in each orientation, computed by the
+// program's own routine exactly as a scripted case, judged by its checks,
+// lightest first. It only chooses among computed cases; it computes nothing
+// itself but the areas it orders by.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "program_card.h"
+#include "scripted_case.h"
+#include "section_catalogue.h"
+
+// What a design asks of the section beyond the checks.
+struct DesignLimits {
+    double etaMax = 1;                     // every η at most this
+    std::optional<double> width;           // only sections of this b
+    std::optional<double> greatestHeight;  // no section higher
+    int top = 3;                           // further passing sections told
+};
+
+// A section in one orientation, computed.
+struct Trial {
+    std::string width, height;  // b and h as typed into the dialog
+    double b, h, area;
+    bool preferred;
+    CaseOutcome outcome;
+    std::optional<std::size_t> governing;  // the check with the largest η
+    double largestEta;                     // infinite for a check not met without a ratio
+
+    // The η of the governing check, or none.
+    std::optional<double> governingEta() const;
+};
+
+struct Design {
+    std::vector<Trial> passing;    // the chosen section first, then up to `top` more
+    std::optional<Trial> closest;  // when none passes: the smallest largest η
+    std::vector<double> entered;   // the line's values as the dialog stored them
+    std::string refusal;           // a value of the line the dialog would not take
+};
+
+// The inputs of a design line: the card's without h and b, in dialog order.
+std::vector<InputField> designInputs(const ProgramCard& card);
+
+// The chosen section is computed once more with its report when `withReport`.
+Design designSection(const ProgramCard& card, void (*routine)(), const std::vector<std::string>& lineValues,
+                     const std::vector<Section>& sections, const DesignLimits& limits, bool withReport);
