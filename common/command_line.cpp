@@ -51,16 +51,21 @@ std::string wrapped(std::string_view text) {
 
 // One way to call the program, its description from column 33.
 std::string callLine(const std::string& call, std::string_view meaning) {
-    return meaning.empty() ? "  " + call + '\n' : padded("  " + call, 32) + std::string(meaning) + '\n';
+    const std::string shown = "  " + call;
+    if (meaning.empty()) return shown + '\n';
+    // A call that reaches the description's column gets a line of its own.
+    if (shownWidth(shown) >= 31) return shown + '\n' + std::string(32, ' ') + std::string(meaning) + '\n';
+    return padded(shown, 32) + std::string(meaning) + '\n';
 }
 
 std::string designUsage(const ProgramCard& card) {
-    return "\nBemessen (--bemessen): jede Zeile hält die Eingaben ohne h und b (" +
-           symbolList(designInputs(card)) +
-           "),\n"
-           "gelesen wie bei --batch. Jeder Querschnitt der Liste wird in beiden Lagen\n"
-           "gerechnet; gewählt wird der leichteste, der jeden Nachweis erfüllt und keinen\n"
-           "Hinweis trägt (kleinste Fläche b·h, dann Vorzugsmaß, dann kleineres h).\n"
+    return "\n" +
+           wrapped(
+               "Bemessen (--bemessen): jede Zeile enthält die Eingaben ohne h und b (" +
+               symbolList(designInputs(card)) +
+               "), gelesen wie bei --batch. Jeder Querschnitt der Liste wird in beiden Lagen gerechnet; "
+               "gewählt wird der leichteste, der jeden Nachweis erfüllt und keinen Hinweis trägt (kleinste "
+               "Fläche b·h, dann Vorzugsmaß, dann kleineres h).") +
            "  --werte \"…\"        eine Zeile von der Befehlszeile statt einer DATEI\n"
            "  --eta-max=0,9      Reserve: jedes η höchstens so groß (über 0 bis 1)\n"
            "  --breite=B         nur Querschnitte der Breite b = B cm\n"
@@ -98,16 +103,16 @@ std::string usage(const ProgramCard& card) {
         text += "  " + padded(input.symbol, 11) + padded(input.unit, 9) + std::string(input.meaning) + "\n";
     text +=
         "Jeder Wert ist eine Zahl, ganz geschrieben: Vorzeichen, Ziffern mit höchstens\n"
-        "einem Dezimalpunkt oder -komma, Exponent; höchstens 15 Zeichen, kein leeres Feld.\n"
+        "einem Dezimalpunkt oder -komma, Exponent; höchstens 15 Zeichen, nie leer.\n"
         "\nOptionen zu --batch, in beliebiger Reihenfolge, jede höchstens einmal\n"
         "(-- vor einer DATEI, deren Name mit - beginnt):\n"
         "  --format=bericht   die Berichte, wie sie gespeichert würden (Voreinstellung),\n"
         "                     jeder gefolgt von einem Seitenvorschub\n"
         "  --format=json      eine Zeile JSON je Fall: Eingaben, Ergebnisse, Nachweise\n"
         "  --format=csv       eine Kopfzeile und eine Zeile je Fall, ; und Dezimalkomma;\n"
-        "                     am Anfang die UTF-8-Kennung (BOM) für Tabellenkalkulationen\n"
-        "  --cp850            die Berichte als Bytes der .dat-Datei (Codepage 850, CR LF),\n"
-        "                     nur mit --format=bericht\n"
+        "                     am Anfang die UTF-8-Kennung (BOM) für Tabellenprogramme\n"
+        "  --cp850            die Berichte als Bytes der .dat-Datei (Codepage 850,\n"
+        "                     CR LF), nur mit --format=bericht\n"
         "\nExit-Status: 0 jeder Nachweis erfüllt, 1 ein Nachweis nicht erfüllt, ein Fall\n"
         "außerhalb des Bereichs seiner Nachweise (Hinweis) oder abgelehnt, 4 ein\n"
         "Laufzeitfehler, 2 eine Zeile ist kein Fall, die Kopfzeile ist falsch, es gibt\n"

@@ -5,12 +5,14 @@
 
 #include <fstream>
 #include <regex>
+#include <sstream>
 
 #include "batch_run.h"
 #include "colum1.h"
 #include "colum2.h"
 #include "cp850.h"
 #include "temp_directory.h"
+#include "utf8.h"
 
 namespace {
 
@@ -145,6 +147,17 @@ TEST(CommandLine, HelpVersionAndWhatIsNoOption) {
     EXPECT_NE(help.out.find("  F          [kN]     Kraft"), std::string::npos) << help.out;
     EXPECT_NE(help.out.find("UTF-8-Kennung (BOM)"), std::string::npos) << help.out;
     EXPECT_EQ(runProgram("Colum2", {"--version"}).out, "Colum2 (nadelholz) " NADELHOLZ_VERSION "\n");
+}
+
+// Read in an 80-column terminal, no line of any program's help wraps.
+TEST(CommandLine, EveryHelpFitsIntoEightyColumns) {
+    for (const char* program :
+         {"Holzbau", "Colum1", "Colum2", "Colum3", "Colum4", "Notch1", "Notch2", "Notch3", "Joist1", "Joist2",
+          "Canti1", "Rafter1", "Compo1", "Rectsec", "Roundsec"}) {
+        std::istringstream help(runProgram(program, {"--help"}).out);
+        for (std::string line; std::getline(help, line);)
+            EXPECT_LE(utf8::length(line), 79u) << program << ": " << line;
+    }
 }
 
 // Options in any order, each once; "--" before a file whose name begins
