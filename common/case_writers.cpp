@@ -1,22 +1,33 @@
 #include "case_writers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <optional>
 
 #include "cp850.h"
 
 namespace {
 
-// The shortest decimal that reads back as the same double.
-std::string numberText(double x) {
+// The shortest decimal that reads back as the same double. Most of a
+// case's line is such numbers: they go straight onto the output.
+void appendNumber(std::string& out, double x) {
     char text[32];
-    return std::string(text, std::to_chars(text, text + sizeof text, x).ptr);
+    out.append(text, std::to_chars(text, text + sizeof text, x).ptr);
 }
 
-std::string commaNumberText(double x) {
-    std::string text = numberText(x);
-    if (auto point = text.find('.'); point != std::string::npos) text[point] = ',';
-    return text;
+void appendNumberOrNull(std::string& out, std::optional<double> x) {
+    if (x)
+        appendNumber(out, *x);
+    else
+        out += "null";
+}
+
+void appendCommaNumber(std::string& out, double x) {
+    char text[32];
+    char* const end = std::to_chars(text, text + sizeof text, x).ptr;
+    std::replace(text, end, '.', ',');
+    out.append(text, end);
 }
 
 std::string runErrorText(std::int32_t number) {
@@ -95,7 +106,8 @@ public:
             if (i > 0) out_ += ',';
             appendJsonString(out_, card_.inputs[i].symbol);
             out_ += ':';
-            out_ += i < outcome.entered.size() ? numberText(outcome.entered[i]) : "null";
+            appendNumberOrNull(out_,
+                               i < outcome.entered.size() ? std::optional(outcome.entered[i]) : std::nullopt);
         }
         out_ += '}';
         if (outcome.results) {
@@ -117,7 +129,7 @@ private:
             if (i > 0) out_ += ',';
             appendJsonString(out_, results.values[i].first);
             out_ += ':';
-            out_ += numberText(results.values[i].second);
+            appendNumber(out_, results.values[i].second);
         }
         out_ += "},\"nachweise\":[";
         for (std::size_t i = 0; i < results.checks.size(); ++i) {
@@ -148,11 +160,11 @@ private:
         out_ += "{\"name\":";
         appendJsonString(out_, check.name);
         out_ += ",\"wert\":";
-        out_ += numberText(check.value);
+        appendNumber(out_, check.value);
         out_ += ",\"grenze\":";
-        out_ += numberText(check.limit);
+        appendNumber(out_, check.limit);
         out_ += ",\"eta\":";
-        out_ += check.utilisation ? numberText(*check.utilisation) : "null";
+        appendNumberOrNull(out_, check.utilisation);
     }
 
     const ProgramCard& card_;
@@ -171,10 +183,6 @@ std::string csvField(std::string_view utf8) {
     }
     quoted += '"';
     return quoted;
-}
-
-std::string utilisationText(const CheckOutcome& check) {
-    return check.utilisation ? commaNumberText(*check.utilisation) : std::string();
 }
 
 std::string hintText(const std::vector<std::string_view>& hints) {
@@ -209,14 +217,14 @@ public:
     void write(int line, const CaseOutcome& outcome) override {
         out_ += std::to_string(line);
         for (std::size_t i = 0; i < card_.inputs.size(); ++i)
-            field(i < outcome.entered.size() ? commaNumberText(outcome.entered[i]) : std::string());
+            numberField(i < outcome.entered.size() ? std::optional(outcome.entered[i]) : std::nullopt);
         if (outcome.results) {
-            for (const auto& value : outcome.results->values) field(commaNumberText(value.second));
+            for (const auto& value : outcome.results->values) numberField(value.second);
             for (const CheckOutcome& check : outcome.results->checks) {
-                field(utilisationText(check));
+                numberField(check.utilisation);
                 field(check.met ? "ja" : "nein");
             }
-            for (const CheckOutcome& estimate : outcome.results->estimates) field(utilisationText(estimate));
+            for (const CheckOutcome& estimate : outcome.results->estimates) numberField(estimate.utilisation);
             field(outcome.results->met() ? "ja" : "nein");
             field(csvField(hintText(outcome.results->hints)));
             out_ += ";\n";
@@ -234,6 +242,12 @@ private:
     void field(std::string_view text) {
         out_ += ';';
         out_ += text;
+    }
+
+    // Empty when there is no number.
+    void numberField(std::optional<double> x) {
+        out_ += ';';
+        if (x) appendCommaNumber(out_, *x);
     }
 
     const ProgramCard& card_;

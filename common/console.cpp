@@ -24,17 +24,14 @@ bool isCursorControl(unsigned char b) { return b == '\n' || b == '\r' || b == '\
 
 }  // namespace
 
-Console& console() {
-    static Console theConsole;
-    return theConsole;
-}
-
 void bindConsole(ConsoleDevice& device, int columns, int rows, unsigned char attribute) {
     Screen& screen = console().screen;
-    // A scripted run binds the console once a case: the cells are kept.
+    console().unseen = !device.showsScreen();
+    // A scripted run binds the console once a case: the cells are kept, and
+    // blanked only where they will be drawn on.
     if (screen.columns == columns && screen.rows == rows) {
         screen.textAttr = attribute;
-        screen.fill();
+        if (!console().unseen) screen.fill();
         screen.cursorColumn = screen.cursorRow = 0;
     } else {
         screen = Screen(columns, rows, attribute);
@@ -44,6 +41,7 @@ void bindConsole(ConsoleDevice& device, int columns, int rows, unsigned char att
 }
 
 void clearScreen() {
+    if (console().unseen) return;
     console().screen.fill();
     moveTo(1, 1);
 }
@@ -62,6 +60,7 @@ void setTextColor(int color) {
 }
 
 void writeChars(std::string_view bytes) {
+    if (console().unseen) return;
     Screen& screen = console().screen;
     int& column = screen.cursorColumn;
     int& row = screen.cursorRow;
@@ -109,5 +108,8 @@ void writeChars(std::string_view bytes) {
 }
 
 void writeText(std::string_view text) { writeChars(text); }
-void writeNumber(long double x, int w, int d) { writeChars(formatNumber(x, w, d)); }
+void writeNumber(long double x, int w, int d) {
+    // Formatting has no effect but the text.
+    if (!console().unseen) writeChars(formatNumber(x, w, d));
+}
 void newLine() { writeChars("\r\n"); }
