@@ -138,6 +138,7 @@ private:
             return;
         }
         std::vector<std::string> values;
+        values.reserve(fields.size());
         for (std::size_t i = 0; i < fields.size(); ++i)
             values.push_back(columnOrder_.empty() ? fields[i] : fields[columnOrder_[i]]);
         CaseOutcome outcome = ScriptedCase(values, withReports_).run(routine_);

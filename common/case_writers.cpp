@@ -1,6 +1,5 @@
 #include "case_writers.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <optional>
@@ -24,10 +23,9 @@ void appendNumberOrNull(std::string& out, std::optional<double> x) {
 }
 
 void appendCommaNumber(std::string& out, double x) {
-    char text[32];
-    char* const end = std::to_chars(text, text + sizeof text, x).ptr;
-    std::replace(text, end, '.', ',');
-    out.append(text, end);
+    const std::size_t start = out.size();
+    appendNumber(out, x);
+    if (const std::size_t point = out.find('.', start); point != std::string::npos) out[point] = ',';
 }
 
 std::string runErrorText(std::int32_t number) {

@@ -47,6 +47,7 @@ void clearScreen() {
 }
 
 void moveTo(int x, int y) {
+    if (console().unseen) return;
     Screen& screen = console().screen;
     if (x < 1 || y < 1 || x > screen.columns || y > screen.rows) return;
     screen.cursorColumn = x - 1;
@@ -54,6 +55,7 @@ void moveTo(int x, int y) {
 }
 
 void setTextColor(int color) {
+    if (console().unseen) return;
     Screen& screen = console().screen;
     int blinkAndForeground = color > 15 ? (color & 0x0F) | 0x80 : color;
     screen.textAttr = static_cast<unsigned char>((screen.textAttr & 0x70) | blinkAndForeground);

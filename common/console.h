@@ -5,7 +5,7 @@
 // The grid is a plain model. A `ConsoleDevice` shows it: the Linux terminal
 // layer on a real terminal, an in-memory device in the tests. A device that
 // shows no screen (a scripted case) leaves the grid unseen: the writes then
-// draw nothing.
+// change nothing.
 #pragma once
 
 #include <cstddef>
@@ -77,8 +77,8 @@ struct Console {
     Screen screen{80, 25, 0x07};
     ConsoleDevice* device = nullptr;
     KeyboardLine keyboard;
-    // No one sees the screen: the writes draw nothing (no cell, no cursor
-    // step, no bell), and nothing waits for a message to be read.
+    // No one sees the screen: it stays as it is (no cell, cursor or colour
+    // changes, no bell), and nothing waits for a message to be read.
     bool unseen = false;
 };
 
