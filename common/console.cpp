@@ -28,7 +28,7 @@ void bindConsole(ConsoleDevice& device, int columns, int rows, unsigned char att
     Screen& screen = console().screen;
     console().unseen = !device.showsScreen();
     // A scripted run binds the console once a case: the cells are kept, and
-    // blanked only where they will be drawn on.
+    // blanked only when someone will see them.
     if (screen.columns == columns && screen.rows == rows) {
         screen.textAttr = attribute;
         if (!console().unseen) screen.fill();
@@ -111,7 +111,7 @@ void writeChars(std::string_view bytes) {
 
 void writeText(std::string_view text) { writeChars(text); }
 void writeNumber(long double x, int w, int d) {
-    // Formatting has no effect but the text.
+    // Formatting has no effect but its text, which no one would see.
     if (!console().unseen) writeChars(formatNumber(x, w, d));
 }
 void newLine() { writeChars("\r\n"); }
