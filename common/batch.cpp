@@ -135,6 +135,7 @@ private:
             return;
         }
         std::vector<std::string> values;
+        values.reserve(fields.size());
         for (std::size_t i = 0; i < fields.size(); ++i)
             values.push_back(columnOrder_.empty() ? fields[i] : fields[columnOrder_[i]]);
         const CaseHandling handling = handle_(number, values, output_.text());

@@ -78,6 +78,7 @@ std::string quoted(std::string_view field) { return "„" + shownSafely(field) +
 std::vector<std::string> splitCaseLine(std::string_view line) {
     std::vector<std::string> fields;
     if (line.find(';') != std::string_view::npos) {
+        fields.reserve(std::count(line.begin(), line.end(), ';') + 1);
         for (std::size_t start = 0;;) {
             const std::size_t end = line.find(';', start);
             fields.emplace_back(trimmed(line.substr(start, end - start)));

@@ -2,18 +2,33 @@
 
 #include <charconv>
 #include <cstdio>
+#include <optional>
 
 #include "cp850.h"
 
-// The shortest decimal that reads back as the same double.
-std::string numberText(double x) {
+// The shortest decimal that reads back as the same double. Most of a
+// case's line is such numbers: the writers put them straight onto the
+// output.
+void appendNumber(std::string& out, double x) {
     char text[32];
-    return std::string(text, std::to_chars(text, text + sizeof text, x).ptr);
+    out.append(text, std::to_chars(text, text + sizeof text, x).ptr);
+}
+
+void appendCommaNumber(std::string& out, double x) {
+    const std::size_t start = out.size();
+    appendNumber(out, x);
+    if (const std::size_t point = out.find('.', start); point != std::string::npos) out[point] = ',';
+}
+
+std::string numberText(double x) {
+    std::string text;
+    appendNumber(text, x);
+    return text;
 }
 
 std::string commaNumberText(double x) {
-    std::string text = numberText(x);
-    if (auto point = text.find('.'); point != std::string::npos) text[point] = ',';
+    std::string text;
+    appendCommaNumber(text, x);
     return text;
 }
 
@@ -87,16 +102,23 @@ void appendJsonString(std::string& out, std::string_view utf8) {
 
 namespace {
 
+void appendNumberOrNull(std::string& out, std::optional<double> x) {
+    if (x)
+        appendNumber(out, *x);
+    else
+        out += "null";
+}
+
 // An open object: its name, value, limit and utilisation.
 void appendJsonCheck(std::string& out, const CheckOutcome& check) {
     out += "{\"name\":";
     appendJsonString(out, check.name);
     out += ",\"wert\":";
-    out += numberText(check.value);
+    appendNumber(out, check.value);
     out += ",\"grenze\":";
-    out += numberText(check.limit);
+    appendNumber(out, check.limit);
     out += ",\"eta\":";
-    out += check.utilisation ? numberText(*check.utilisation) : "null";
+    appendNumberOrNull(out, check.utilisation);
 }
 
 }  // namespace
@@ -139,7 +161,8 @@ public:
             if (i > 0) out_ += ',';
             appendJsonString(out_, card_.inputs[i].symbol);
             out_ += ':';
-            out_ += i < outcome.entered.size() ? numberText(outcome.entered[i]) : "null";
+            appendNumberOrNull(out_,
+                               i < outcome.entered.size() ? std::optional(outcome.entered[i]) : std::nullopt);
         }
         out_ += '}';
         if (outcome.results) {
@@ -161,7 +184,7 @@ private:
             if (i > 0) out_ += ',';
             appendJsonString(out_, results.values[i].first);
             out_ += ':';
-            out_ += numberText(results.values[i].second);
+            appendNumber(out_, results.values[i].second);
         }
         out_ += "},";
         appendJsonChecks(out_, results);
@@ -190,10 +213,6 @@ std::string csvField(std::string_view utf8) {
 }
 
 namespace {
-
-std::string utilisationText(const CheckOutcome& check) {
-    return check.utilisation ? commaNumberText(*check.utilisation) : std::string();
-}
 
 std::string hintText(const std::vector<std::string_view>& hints) {
     std::string text;
@@ -227,14 +246,14 @@ public:
     void write(int line, const CaseOutcome& outcome) override {
         out_ += std::to_string(line);
         for (std::size_t i = 0; i < card_.inputs.size(); ++i)
-            field(i < outcome.entered.size() ? commaNumberText(outcome.entered[i]) : std::string());
+            numberField(i < outcome.entered.size() ? std::optional(outcome.entered[i]) : std::nullopt);
         if (outcome.results) {
-            for (const auto& value : outcome.results->values) field(commaNumberText(value.second));
+            for (const auto& value : outcome.results->values) numberField(value.second);
             for (const CheckOutcome& check : outcome.results->checks) {
-                field(utilisationText(check));
+                numberField(check.utilisation);
                 field(check.met ? "ja" : "nein");
             }
-            for (const CheckOutcome& estimate : outcome.results->estimates) field(utilisationText(estimate));
+            for (const CheckOutcome& estimate : outcome.results->estimates) numberField(estimate.utilisation);
             field(outcome.results->met() ? "ja" : "nein");
             field(csvField(hintText(outcome.results->hints)));
             out_ += ";\n";
@@ -252,6 +271,12 @@ private:
     void field(std::string_view text) {
         out_ += ';';
         out_ += text;
+    }
+
+    // Empty when there is no number.
+    void numberField(std::optional<double> x) {
+        out_ += ';';
+        if (x) appendCommaNumber(out_, *x);
     }
 
     const ProgramCard& card_;

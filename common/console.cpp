@@ -24,17 +24,14 @@ bool isCursorControl(unsigned char b) { return b == '\n' || b == '\r' || b == '\
 
 }  // namespace
 
-Console& console() {
-    static Console theConsole;
-    return theConsole;
-}
-
 void bindConsole(ConsoleDevice& device, int columns, int rows, unsigned char attribute) {
     Screen& screen = console().screen;
-    // A scripted run binds the console once a case: the cells are kept.
+    console().unseen = !device.showsScreen();
+    // A scripted run binds the console once a case: the cells are kept, and
+    // blanked only when someone will see them.
     if (screen.columns == columns && screen.rows == rows) {
         screen.textAttr = attribute;
-        screen.fill();
+        if (!console().unseen) screen.fill();
         screen.cursorColumn = screen.cursorRow = 0;
     } else {
         screen = Screen(columns, rows, attribute);
@@ -44,11 +41,13 @@ void bindConsole(ConsoleDevice& device, int columns, int rows, unsigned char att
 }
 
 void clearScreen() {
+    if (console().unseen) return;
     console().screen.fill();
     moveTo(1, 1);
 }
 
 void moveTo(int x, int y) {
+    if (console().unseen) return;
     Screen& screen = console().screen;
     if (x < 1 || y < 1 || x > screen.columns || y > screen.rows) return;
     screen.cursorColumn = x - 1;
@@ -56,12 +55,14 @@ void moveTo(int x, int y) {
 }
 
 void setTextColor(int color) {
+    if (console().unseen) return;
     Screen& screen = console().screen;
     int blinkAndForeground = color > 15 ? (color & 0x0F) | 0x80 : color;
     screen.textAttr = static_cast<unsigned char>((screen.textAttr & 0x70) | blinkAndForeground);
 }
 
 void writeChars(std::string_view bytes) {
+    if (console().unseen) return;
     Screen& screen = console().screen;
     int& column = screen.cursorColumn;
     int& row = screen.cursorRow;
@@ -109,5 +110,8 @@ void writeChars(std::string_view bytes) {
 }
 
 void writeText(std::string_view text) { writeChars(text); }
-void writeNumber(long double x, int w, int d) { writeChars(formatNumber(x, w, d)); }
+void writeNumber(long double x, int w, int d) {
+    // Formatting has no effect but its text, which no one would see.
+    if (!console().unseen) writeChars(formatNumber(x, w, d));
+}
 void newLine() { writeChars("\r\n"); }

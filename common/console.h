@@ -3,7 +3,9 @@
 // on it. The same writes into a report file stand beside `ReportFile`.
 //
 // The grid is a plain model. A `ConsoleDevice` shows it: the Linux terminal
-// layer on a real terminal, an in-memory device in the tests.
+// layer on a real terminal, an in-memory device in the tests. A device that
+// shows no screen (a scripted case) leaves the grid unseen: the writes then
+// change nothing.
 #pragma once
 
 #include <cstddef>
@@ -58,6 +60,8 @@ public:
     [[noreturn]] virtual void end(const Screen& screen, int exitCode) = 0;
     // The case of a scripted run this device computes, if it is one.
     virtual ScriptedCase* scriptedCase() { return nullptr; }
+    // False for a device that shows no screen at all.
+    virtual bool showsScreen() const { return true; }
 };
 
 // The keyboard line of the entry operations: the typed bytes followed by
@@ -73,13 +77,21 @@ struct Console {
     Screen screen{80, 25, 0x07};
     ConsoleDevice* device = nullptr;
     KeyboardLine keyboard;
+    // No one sees the screen: it stays as it is (no cell, cursor or colour
+    // changes, no bell), and nothing waits for a message to be read.
+    bool unseen = false;
 };
 
-Console& console();
+// Inline, as the line editor and the writes ask for it at every byte.
+inline Console& console() {
+    static Console theConsole;
+    return theConsole;
+}
 
 // Binds the console to a device of the given size, with an empty keyboard
 // line; 0x07 is the start-up attribute because a terminal cannot report the
-// one under its cursor.
+// one under its cursor. The console is unseen while the device shows no
+// screen.
 void bindConsole(ConsoleDevice& device, int columns, int rows, unsigned char attribute = 0x07);
 
 void clearScreen();

@@ -25,7 +25,9 @@ void showRejection(int row, std::string_view message) {
     moveTo(4, row);
     writeText(message);
     newLine();
-    waitForEnter();
+    // The wait lets the message be read; with no one to read it, the pass
+    // goes straight on to its end.
+    if (!console().unseen) waitForEnter();
 }
 
 void askNumber(int x, int y, std::string_view prompt, Real48& v) {

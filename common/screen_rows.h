@@ -18,7 +18,8 @@ void showHead(const std::vector<std::string_view>& title);
 // Fixed lines such as a sketch, one a row from `firstRow` down, each at column 4.
 void showRows(int firstRow, const std::vector<std::string_view>& rows);
 // A rejected input: the message at column 4 of its row, then the wait for
-// Enter. The program then starts its pass again, or ends.
+// Enter where someone sees the screen. The program then starts its pass
+// again, or ends.
 void showRejection(int row, std::string_view message);
 // The prompt at (x, y), then `readNumber` right behind it.
 void askNumber(int x, int y, std::string_view prompt, Real48& v);

@@ -68,6 +68,7 @@ public:
     Key waitForKey(const Screen& screen) override;
     [[noreturn]] void end(const Screen& screen, int exitCode) override;
     ScriptedCase* scriptedCase() override { return this; }
+    bool showsScreen() const override { return false; }
 
     // Called by the calculation cycle in place of its dialog: one pass, and
     // what it computed.

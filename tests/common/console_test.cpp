@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "console.h"
 #include "memory_console.h"
+#include "screen_rows.h"
 
 namespace {
 
@@ -110,6 +113,44 @@ TEST(Window, FollowsTheConsoleSize) {
     moveTo(40, 10);
     writeText("z");
     EXPECT_EQ(device.row(9), std::string(39, ' ') + "z");
+}
+
+// A device that shows no screen, as a scripted case is; it types Enter
+// whenever it is asked for a key.
+struct ScreenlessDevice final : ConsoleDevice {
+    void bell() override { ++bells; }
+    Key waitForKey(const Screen&) override {
+        ++keysAsked;
+        return Key{'\r', 0};
+    }
+    [[noreturn]] void end(const Screen&, int) override { std::abort(); }
+    bool showsScreen() const override { return false; }
+
+    int bells = 0;
+    int keysAsked = 0;
+};
+
+TEST(UnseenConsole, DrawsNothingWaitsForNoOneAndEndsWithTheNextDeviceThatShows) {
+    {
+        MemoryConsole shown;
+        writeText("old");
+    }
+    ScreenlessDevice screenless;
+    bindConsole(screenless, 80, 25);
+    const Screen before = console().screen;
+    clearScreen();
+    moveTo(5, 5);
+    writeText("unseen\a\r\n");
+    writeNumber(3.5, 6, 2);
+    showRejection(14, "Lambda > 150");
+    EXPECT_EQ(console().screen.cells, before.cells);
+    EXPECT_EQ(console().screen.cursorRow, before.cursorRow);
+    EXPECT_EQ(screenless.bells, 0);
+    EXPECT_EQ(screenless.keysAsked, 0);
+
+    MemoryConsole shownAgain;
+    writeText("new");
+    EXPECT_EQ(shownAgain.row(1), "new");
 }
 
 }  // namespace
