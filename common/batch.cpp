@@ -180,11 +180,14 @@ public:
 
     CaseHandling take(int line, const std::vector<std::string>& values) {
         const CaseOutcome outcome = ScriptedCase(values, withReports_).run(routine_);
-        if (outcome.refused) return {notACase, refusal(card_.inputs, values, outcome.entered.size())};
+        if (outcome.refused)
+            return {.exitCode = notACase,
+                    .fault = refusal(card_.inputs, values, outcome.entered.size()),
+                    .note = {}};
         if (!started_) writer_->start(layout_);
         started_ = true;
         writer_->write(line, outcome);
-        return {exitCodeOf(outcome), {}};
+        return {.exitCode = exitCodeOf(outcome), .fault = {}, .note = {}};
     }
 
 private:
