@@ -182,7 +182,9 @@ void expectUtilisationsInRange(const std::string& line) {
         const std::optional<JsonCheck> check = jsonCheck(line, name);
         if (!check->eta) continue;
         EXPECT_GE(*check->eta, 0) << name << " in " << line;
-        if (check->met) EXPECT_LE(*check->eta, 1) << name << " in " << line;
+        if (check->met) {
+            EXPECT_LE(*check->eta, 1) << name << " in " << line;
+        }
     }
 }
 
