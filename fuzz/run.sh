@@ -6,8 +6,10 @@
 #                                      the inputs it finds stay in build/fuzz/corpus for the next run
 # A NAME is key_decoder, number_entry, batch_input, or a program's name in lower case
 # (rectsec, colum3, …; holzbau for the menu).
-# A fault stops the run with its input in build/fuzz/artifacts; run the
-# fuzzer binary on that file alone to see it again.
+# A fault ends that fuzzer with its input in build/fuzz/artifacts (run the
+# fuzzer binary on that file alone to see it again); the others run on, and
+# the end names every fuzzer that found one (added to the list test.sh gives
+# in FAILED_TESTS).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build="$top/build/fuzz"
@@ -34,6 +36,7 @@ cmake -S "$top/fuzz" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE
 cmake --build "$build" -j "$(nproc)" --target "${fuzzers[@]/%/_fuzzer}" >&2
 
 mkdir -p "$build/artifacts"
+faulted=()
 for name in "${fuzzers[@]}"; do
   options=(-max_len=4096 -timeout=10 -artifact_prefix="$build/artifacts/$name-")
   if $smoke; then
@@ -51,7 +54,15 @@ for name in "${fuzzers[@]}"; do
   if ! "$build/${name}_fuzzer" "${options[@]}" "$work" "$top/fuzz/corpus/$name" >"$log" 2>&1; then
     tail -n 60 "$log" >&2
     echo "fuzz: $name found a fault; the input is in $build/artifacts" >&2
-    exit 1
+    faulted+=("$name")
+    continue
   fi
   grep -E '^Done [0-9]+ runs' "$log" | sed "s/^/fuzz: $name: /" >&2
 done
+if [ ${#faulted[@]} -gt 0 ]; then
+  echo "fuzz: faults found by: ${faulted[*]}" >&2
+  if [ -n "${FAILED_TESTS:-}" ]; then
+    for name in "${faulted[@]}"; do echo "fuzz: $name (its input in $build/artifacts)" >>"$FAILED_TESTS"; done
+  fi
+  exit 1
+fi

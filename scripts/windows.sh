@@ -8,6 +8,7 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 source "$top/scripts/ensure-packages.sh"
+source "$top/scripts/failed-tests.sh"
 linux_build=${1:-}
 
 ensure_packages "${build_packages[@]}"
@@ -55,9 +56,20 @@ for exe in "$build"/programs/*.exe; do
   fi
 done
 
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+# Both test runs run, and every failed test is named at the end (and added
+# to the list test.sh gives in FAILED_TESTS).
+failed=$build/failed-tests
+rm -f "$failed"
+status=0
+ctest_naming_failures "$failed" "$build" --output-on-failure -j "$(nproc)" || status=1
 if [ -n "$linux_build" ]; then
-  ctest --test-dir "$linux_build" --output-on-failure -j "$(nproc)" -L windows
+  ctest_naming_failures "$failed" "$linux_build" --output-on-failure -j "$(nproc)" -L windows || status=1
 fi
 
 bash "$top/scripts/windows-zip.sh" "$build"
+if [ "$status" -ne 0 ]; then
+  echo "windows.sh: these tests failed:" >&2
+  sed 's/^/  /' "$failed" >&2
+  [ -z "${FAILED_TESTS:-}" ] || sed 's/^/windows: /' "$failed" >>"$FAILED_TESTS"
+fi
+exit "$status"

@@ -129,14 +129,28 @@ void Terminal::flush() {
 }
 
 // Waits until the terminal takes more output. An interrupt or end signal
-// ends the program here; once the program ends on one, what the terminal
-// does not take at once is dropped, or the end would wait for it forever.
+// ends the program here.
 bool Terminal::waitForOutput() {
-    if (pendingSignalRunError()) return false;
+    if (pendingSignalRunError()) return waitForOutputWhileEnding();
     pollfd ready{output_, POLLOUT, 0};
     ppoll(&ready, 1, nullptr, &keyWaitSignalMask());
     endOnPendingSignal();
     return true;
+}
+
+// Once the program ends on a signal, a slow link still gets its last screen
+// and the run error line that says why it ended; a stalled one cannot hold
+// the end longer than this grace, counted from the first wait, after which
+// what it did not take is dropped. The ending signals stay held back here.
+bool Terminal::waitForOutputWhileEnding() {
+    using namespace std::chrono;
+    constexpr auto endingGrace = seconds(2);
+    if (!endingDeadline_) endingDeadline_ = steady_clock::now() + endingGrace;
+    const auto left = ceil<milliseconds>(*endingDeadline_ - steady_clock::now());
+    if (left <= milliseconds::zero()) return false;
+    pollfd ready{output_, POLLOUT, 0};
+    const int n = poll(&ready, 1, static_cast<int>(left.count()));
+    return n > 0 || (n < 0 && errno == EINTR);
 }
 
 // Blocks in the kernel until input arrives or the time is up (-1: no limit).

@@ -6,6 +6,8 @@
 
 #include <sys/types.h>
 
+#include <chrono>
+#include <optional>
 #include <string>
 
 #include "console.h"
@@ -42,6 +44,7 @@ private:
     void present(const Screen& screen);
     void flush();
     bool waitForOutput();
+    bool waitForOutputWhileEnding();
     bool waitForInput(int timeoutMilliseconds);
     int readByte();
     int waitForProgram(pid_t child);
@@ -57,6 +60,8 @@ private:
     ShownScreen shown_;
     std::string outgoing_;
     std::string typed_;  // bytes read but not yet decoded into keys
+    // Set at the first wait for output after an ending signal.
+    std::optional<std::chrono::steady_clock::time_point> endingDeadline_;
 };
 
 // For the signal handlers, safe to call there: plain colours, a visible

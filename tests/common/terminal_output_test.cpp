@@ -10,8 +10,15 @@
 
 namespace {
 
-void readUntilQuiet(TerminalSession& term) {
-    term.readUntilQuiet(std::chrono::milliseconds(200), std::chrono::milliseconds(200));
+// The bytes the terminal got from `from` on are `expected`: read until that
+// many have come, so a slow machine only makes the test wait longer. Bytes
+// beyond them show in the next step's.
+::testing::AssertionResult sentFrom(TerminalSession& term, std::size_t from, std::string_view expected) {
+    term.waitForBytes(from + expected.size());
+    const std::string sent = term.received().substr(from);
+    if (sent == expected) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "sent " << ::testing::PrintToString(sent) << ", expected "
+                                         << ::testing::PrintToString(std::string(expected));
 }
 
 void askWithBoxLine() {
@@ -36,18 +43,15 @@ TEST(TerminalOutput, SendsOnlyWhatChangedFromWhereTheCursorIs) {
     TerminalSession term;
     startRoutine(term, askWithBoxLine);
     ASSERT_TRUE(term.waitForTextAnywhere(" h= "));
-    readUntilQuiet(term);
-    EXPECT_EQ(term.received(), "\x1b[?25l\x1b[0m\x1b[2J\x1b[H│üäößý²³° h= \x1b[?25h");
+    EXPECT_TRUE(sentFrom(term, 0, "\x1b[?25l\x1b[0m\x1b[2J\x1b[H│üäößý²³° h= \x1b[?25h"));
 
     std::size_t before = term.received().size();
     term.send("7");
-    readUntilQuiet(term);
-    EXPECT_EQ(term.received().substr(before), "7");
+    EXPECT_TRUE(sentFrom(term, before, "7"));
 
     before = term.received().size();
     term.send("\x7f");
-    readUntilQuiet(term);
-    EXPECT_EQ(term.received().substr(before), "\b \b");
+    EXPECT_TRUE(sentFrom(term, before, "\b \b"));
 }
 
 void scatteredCells() {
@@ -81,26 +85,22 @@ TEST(TerminalOutput, MovesTheCursorTheShortestWay) {
     TerminalSession term;
     startRoutine(term, scatteredCells);
     ASSERT_TRUE(term.waitForTextAnywhere("g"));
-    readUntilQuiet(term);
-    EXPECT_EQ(term.received(), "\x1b[?25l\x1b[0m\x1b[2J\x1b[Habcd\x1b[5Ce\n\bf\x1b[20Hg\x1b[?25h");
+    EXPECT_TRUE(sentFrom(term, 0, "\x1b[?25l\x1b[0m\x1b[2J\x1b[Habcd\x1b[5Ce\n\bf\x1b[20Hg\x1b[?25h"));
     EXPECT_EQ(term.row(1), "abcd     e");
     EXPECT_EQ(term.row(2), "         f");
 
     const std::size_t before = term.received().size();
     term.send("\r");
     ASSERT_TRUE(term.waitForTextAnywhere("AbC"));
-    readUntilQuiet(term);
-    EXPECT_EQ(term.received().substr(before), "\x1b[HAbC");
+    EXPECT_TRUE(sentFrom(term, before, "\x1b[HAbC"));
 
     const std::size_t cleared = term.received().size();
     term.send("\r");
-    readUntilQuiet(term);
-    EXPECT_EQ(term.received().substr(cleared), "\r\x1b[K\x1b[10C");
+    EXPECT_TRUE(sentFrom(term, cleared, "\r\x1b[K\x1b[10C"));
 
     const std::size_t erased = term.received().size();
     term.send("\r");
-    readUntilQuiet(term);
-    EXPECT_EQ(term.received().substr(erased), "\x1b[2J\r");
+    EXPECT_TRUE(sentFrom(term, erased, "\x1b[2J\r"));
 }
 
 void whiteThenGrey() {

@@ -6,9 +6,11 @@
 // through runOnTerminal in a child of its own.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -129,16 +131,18 @@ TEST(JobControl, AStopGivesTheTerminalBackAndTheContinueTakesItAndRedraws) {
     ASSERT_TRUE(term.waitForTextAnywhere("Zahl: ")) << term.screenDump();
     term.send("12");
     ASSERT_TRUE(term.waitForTextAnywhere("Zahl: 12")) << term.screenDump();
-    term.readUntilQuiet(std::chrono::milliseconds(200), std::chrono::milliseconds(200));
 
     kill(job, SIGTSTP);
     ASSERT_TRUE(waitUntilStopped(job));
     EXPECT_TRUE(sameModes(term.termiosBefore(), term.currentTermios()));
+    // The last bytes before the stop: plain colours and the cursor shown.
+    constexpr std::string_view leftTerminal = "\x1b[0m\x1b[?25h";
+    ASSERT_TRUE(term.waitUntil([&] { return term.received().ends_with(leftTerminal); }));
 
     const std::size_t before = term.received().size();
     kill(job, SIGCONT);
-    ASSERT_TRUE(term.waitForTextAnywhere("Zahl: 12"));
-    term.readUntilQuiet(std::chrono::milliseconds(200), std::chrono::milliseconds(200));
+    ASSERT_TRUE(
+        term.waitUntil([&] { return term.received().find("Zahl: 12", before) != std::string::npos; }));
     const std::string redraw = term.received().substr(before);
     EXPECT_NE(redraw.find("\x1b[2J"), std::string::npos) << "the screen was not sent anew";
     EXPECT_NE(redraw.find("Zahl: 12"), std::string::npos);
@@ -167,6 +171,30 @@ TEST(EndingSignal, EndsTheProgramWhileItsOutputWaitsOnTheTerminal) {
     }
 }
 
+// A terminal that takes no more output when the interrupt comes, and reads
+// again only once the program waits for it: a one-page pipe, filled up by
+// the routine itself, with Ctrl+C already pending. Non-blocking, as the
+// terminal the program opens itself.
+void askWithTheOutputFullAndAnInterruptPending() {
+    fcntl(STDOUT_FILENO, F_SETPIPE_SZ, 4096);
+    fcntl(STDOUT_FILENO, F_SETFL, fcntl(STDOUT_FILENO, F_GETFL) | O_NONBLOCK);
+    const std::string lines(4096, '\n');
+    while (::write(STDOUT_FILENO, lines.data(), lines.size()) > 0) {
+    }
+    raise(SIGINT);
+    askForANumber();
+}
+
+TEST(EndingSignal, ItsRunErrorReachesATerminalThatReadsOnlyAfterTheSignal) {
+    TerminalSession term;
+    startRoutineOnPipes(term, askWithTheOutputFullAndAnInterruptPending);
+    // Asleep only where it waits for the terminal to take its last screen;
+    // a program that does not wait ends instead.
+    waitUntilSleeping(term.pid());
+    EXPECT_EQ(term.waitForExit(), 4);
+    EXPECT_NE(term.received().find("RunError #306 at "), std::string::npos) << term.screenDump();
+}
+
 void openReportOnAFifo() { ReportFile report("pipe.dat"); }
 
 TEST(EndingSignal, EndsTheProgramWhileItOpensAFifoNoOneReads) {
@@ -177,7 +205,8 @@ TEST(EndingSignal, EndsTheProgramWhileItOpensAFifoNoOneReads) {
         ASSERT_EQ(mkfifo("pipe.dat", 0600), 0);
         TerminalSession term;
         startRoutine(term, openReportOnAFifo);
-        usleep(200000);
+        ASSERT_TRUE(waitUntilSleeping(term.pid(),
+                                      [](const SleepingCall& call) { return call.number == SYS_openat; }));
         term.signal(c.signal);
         EXPECT_EQ(term.waitForExit(), 4);
         EXPECT_TRUE(showsRunError(term, 1, "", c.number)) << term.screenDump();
@@ -211,11 +240,14 @@ TEST(KeyWait, AResizeInTheWaitAfterAnEscKeepsTheKeyWhole) {
     term.send("12");
     ASSERT_TRUE(term.waitForTextAnywhere("Zahl: 12")) << term.screenDump();
     term.send("\x1b");
-    usleep(5000);
+    // The wait after the Esc is the one with a limit; the resize and the
+    // rest of the key follow at once, well within it.
+    ASSERT_TRUE(waitUntilSleeping(term.pid(), [](const SleepingCall& call) {
+        return call.number == SYS_ppoll && call.arguments[2] != 0;
+    }));
     term.signal(SIGWINCH);
-    usleep(5000);
     term.send("[D");
-    term.readUntilQuiet(std::chrono::milliseconds(200), std::chrono::milliseconds(200));
+    EXPECT_TRUE(term.waitForTextAnywhere("Zahl: 12K")) << term.screenDump();
     EXPECT_EQ(term.row(1), "Zahl: 12K");
 }
 

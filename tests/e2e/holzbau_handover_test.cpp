@@ -90,7 +90,7 @@ TEST(HolzbauHandOver, KeysPastedAheadReachTheProgramAndComeBackToTheMenu) {
     EXPECT_TRUE(terminalRestored(term));
 }
 
-TEST(HolzbauHandOver, AKillOrHangUpOfTheMenuEndsItAndItsProgramWithinASecond) {
+TEST(HolzbauHandOver, AKillOrHangUpOfTheMenuEndsItAndItsProgram) {
     for (int signal : {SIGTERM, SIGHUP}) {
         SCOPED_TRACE(strsignal(signal));
         TempDirectory dir;
@@ -98,7 +98,7 @@ TEST(HolzbauHandOver, AKillOrHangUpOfTheMenuEndsItAndItsProgramWithinASecond) {
         const pid_t rectsec = startRectsec(term, dir);
         ASSERT_GT(rectsec, 0);
         kill(term.pid(), signal);
-        EXPECT_EQ(term.waitForExit(1000ms), 4) << term.screenDump();
+        EXPECT_EQ(term.waitForExit(), 4) << term.screenDump();
         EXPECT_FALSE(processState(rectsec)) << "Rectsec still there";
         EXPECT_TRUE(terminalRestored(term));
         EXPECT_NE(term.screenDump().find("RunError #308 at "), std::string::npos) << term.screenDump();
@@ -118,7 +118,7 @@ TEST(HolzbauHandOver, AProgramKilledBySignalIsNamedAndEnterBringsTheMenuBack) {
     EXPECT_EQ(term.currentTermios().c_lflag, term.termiosBefore().c_lflag) << "the menu's modes are not back";
 
     term.type("x");
-    EXPECT_TRUE(term.waitForRow(10, "x", 1000ms)) << "a typed key did not echo\n" << term.screenDump();
+    EXPECT_TRUE(term.waitForRow(10, "x")) << "a typed key did not echo\n" << term.screenDump();
     EXPECT_FALSE(term.waitForText(24, "Nummer", 200ms)) << "the menu came back before Enter";
     term.type("\r");
     ASSERT_TRUE(waitsBehind(term, 24, choicePrompt)) << term.screenDump();
@@ -130,11 +130,13 @@ TEST(HolzbauHandOver, AProgramKilledBySignalIsNamedAndEnterBringsTheMenuBack) {
 
 // Under a shell, as a user starts it: the shell leads the session, so the
 // menu's end hangs nothing up and only the menu can take its program along.
-// The shell stays a while after the menu, or its own end would hang up.
+// The shell stays after the menu until the session ends, or its own end
+// would hang up.
 TEST(HolzbauHandOver, AProgramEndsWithItsMenuKilledOutright) {
     TempDirectory dir;
     TerminalSession term;
-    term.start({"/bin/sh", "-c", "'" + programPath("Holzbau") + "'; echo \"exit $?\"; sleep 5"}, dir.path());
+    term.start({"/bin/sh", "-c", "'" + programPath("Holzbau") + "'; echo \"exit $?\"; exec sleep 600"},
+               dir.path());
     ASSERT_TRUE(waitsBehind(term, 24, choicePrompt));
     const pid_t menu = childOf(term.pid());
     term.type("13\r");
@@ -143,7 +145,7 @@ TEST(HolzbauHandOver, AProgramEndsWithItsMenuKilledOutright) {
     ASSERT_GT(rectsec, 0);
     kill(menu, SIGKILL);
     ASSERT_TRUE(term.waitForText(9, "exit 137")) << term.screenDump();
-    EXPECT_TRUE(endedWithin(rectsec, 1000ms)) << "Rectsec outlived its menu";
+    EXPECT_TRUE(endedWithin(rectsec, TerminalSession::defaultTimeout)) << "Rectsec outlived its menu";
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "session_checks.h"
@@ -65,8 +64,10 @@ TEST(HolzbauSession, StartsAProgramAndComesBackAfterItsEndAndAfterItsRunError) {
     ASSERT_TRUE(waitsBehind(term, 8, diameterPrompt));
     term.type("\x03");
     ASSERT_TRUE(term.waitForText(8, "RunError #306 at ")) << term.screenDump();
+    // Once the modes of before are back, a typed key echoes.
+    ASSERT_TRUE(term.waitUntil([&] { return (term.currentTermios().c_lflag & ICANON) != 0; }));
     term.type("1");
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    ASSERT_TRUE(term.waitUntil([&] { return term.received().ends_with("1"); })) << "the key did not echo";
     EXPECT_FALSE(term.waitForText(24, "Nummer", std::chrono::milliseconds(200)));
     EXPECT_NE(term.screenDump().find("RunError #306"), std::string::npos);
     term.type("\r");

@@ -1,6 +1,6 @@
 // Scripted runs of the beams (Joist1, Joist2, Canti1, Rafter1, Compo1) and
-// the command line of the menu Holzbau: each worked example gives its
-// dialog's report, each program's results and checks carry their values and
+// the command line of the menu Holzbau (their worked examples are checked in
+// batch_test.cpp): each program's results and checks carry their values and
 // directions, and each program's own way a case fails stays with its line.
 #include <gtest/gtest.h>
 
@@ -21,46 +21,6 @@ std::vector<std::string> linesOf(const std::string& text) {
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
-}
-
-// The keys the dialog gets for a batch line: each value closed with Enter.
-std::string typedFor(const std::string& line) {
-    std::string typed;
-    for (char c : line) typed += c == ';' ? '\r' : c;
-    return typed + '\r';
-}
-
-struct Example {
-    const char* program;
-    void (*routine)();
-    std::string line;
-    int exitCode;                   // 1 where a check is not met
-    std::string introduction = "";  // the keys that close the screens before the first question
-    bool waitsAfterResults = true;
-};
-
-const Example examples[] = {
-    {"Joist1", joist1, "80;2;2;4;20;10", 1},  // I below erf. I, f above max f
-    {"Joist2", joist2, "2;10;4;20;10", 1},    // Sigma 1500
-    {"Canti1", canti1, "2;2;20;10", 0},
-    {"Rafter1", rafter1, "0,55;0.2;0.2;35;4;80;20;10", 0, "", false},
-    {"Compo1", compo1, "1;10;10;4;1.6;10", 0, "\r\r"},
-    {"Compo1", compo1, "1;10;10;4;1.0;10", 1, "\r\r"},  // f 2.091 above l/200
-    {"Compo1", compo1, "2;10;10;4;65;20", 0, "\r\r"},
-    {"Compo1", compo1, "2;16;12;6;85;25", 0, "\r\r"},
-    {"Compo1", compo1, "2;10;10;4;50,7;20", 0, "\r\r"},
-};
-
-// A scripted run skips Compo1's introduction; the dialog needs its keys.
-TEST(BatchBeams, EveryWorkedExampleGivesTheDialogsReportByteForByte) {
-    for (const Example& e : examples) {
-        SCOPED_TRACE(std::string(e.program) + " " + e.line);
-        const BatchRun run = runProgram(e.program, {"--batch", "--cp850"}, e.line + "\n");
-        EXPECT_EQ(run.out,
-                  dialogReport(e.routine, e.introduction + typedFor(e.line), e.waitsAfterResults) + "\f");
-        EXPECT_EQ(run.exitCode, e.exitCode);
-        EXPECT_EQ(run.err, "");
-    }
 }
 
 // Each line of JSON from `ergebnisse` or `nachweise` on: the stored values

@@ -1,5 +1,5 @@
-// Scripted runs of Colum3 and Colum4: their worked examples give the
-// dialog's reports, their results and checks hold the values and directions
+// Scripted runs of Colum3 and Colum4 (their worked examples are checked in
+// batch_test.cpp): their results and checks hold the values and directions
 // of their screen rows, and a rejected or faulting case stays that case's.
 #include <gtest/gtest.h>
 
@@ -11,31 +11,6 @@
 #include "colum4.h"
 
 namespace {
-
-struct Example {
-    const char* program;
-    void (*routine)();
-    std::string typed;  // in the dialog, from the Enter that ends the sketch
-    std::string line;   // in a batch file
-    int exitCode;       // 1 where a check is not met
-};
-
-const Example examples[] = {
-    {"Colum3", colum3, "\r3\r20\r12\r50\r2\r", "3;20;12;50;2", 0},
-    {"Colum3", colum3, "\r3\r20\r12\r50\r-2\r", "3 20 12 50 -2", 0},  // only the magnitude of q counts
-    // Every check met, but b < h leaves the buckling about side b unchecked.
-    {"Colum4", colum4, "\r3\r24\r16\r40\r5\r2\r3\r0.5\r", "3;24;16;40;5;2;3;0,5", 1},
-    {"Colum4", colum4, "\r4\r24\r16\r40\r5\r2\r3\r0.5\r", "4\t24\t16\t40\t5\t2\t3\t0.5", 1},  // σD 1077.60
-};
-
-TEST(BatchColumns, EveryWorkedExampleGivesTheDialogsReportByteForByte) {
-    for (const Example& e : examples) {
-        SCOPED_TRACE(e.line);
-        const BatchRun run = runProgram(e.program, {"--batch", "--cp850"}, e.line + "\n");
-        EXPECT_EQ(run.out, dialogReport(e.routine, e.typed) + "\f");
-        EXPECT_EQ(run.exitCode, e.exitCode);
-    }
-}
 
 struct Stored {
     const char* program;

@@ -1,5 +1,5 @@
-// Scripted runs of Rectsec and Roundsec: their worked examples give the
-// dialog's reports, their results hold the section values, and with no row
+// Scripted runs of Rectsec and Roundsec (their worked examples are checked
+// in batch_test.cpp): their results hold the section values, and with no row
 // set beside a limit they have no checks: every computed case exits 0.
 #include <gtest/gtest.h>
 
@@ -11,28 +11,6 @@
 #include "roundsec.h"
 
 namespace {
-
-struct Example {
-    const char* program;
-    void (*routine)();
-    std::string typed;  // in the dialog
-    std::string line;   // in a batch file
-};
-
-const Example examples[] = {
-    {"Rectsec", rectsec, "20\r10\r6\r", "20;10;6"},
-    {"Roundsec", roundsec, "20\r6\r", "20;6"},
-    {"Roundsec", roundsec, "10\r6\r", "10 6"},
-};
-
-TEST(BatchSections, EveryWorkedExampleGivesTheDialogsReportByteForByte) {
-    for (const Example& e : examples) {
-        SCOPED_TRACE(std::string(e.program) + " " + e.line);
-        const BatchRun run = runProgram(e.program, {"--batch", "--cp850"}, e.line + "\n");
-        EXPECT_EQ(run.out, dialogReport(e.routine, e.typed) + "\f");
-        EXPECT_EQ(run.exitCode, 0);
-    }
-}
 
 struct Stored {
     const char* program;

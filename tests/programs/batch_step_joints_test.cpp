@@ -1,6 +1,7 @@
-// Scripted runs of the step joints Notch1 to Notch3: their worked examples
-// give the dialog's reports, their results and σD's check hold the values
-// of the screen, and an angle the dialog ends on rejects only its own case.
+// Scripted runs of the step joints Notch1 to Notch3 (their worked examples
+// are checked in batch_test.cpp): their results and σD's check hold the
+// values of the screen, and an angle the dialog ends on rejects only its
+// own case.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,46 +14,6 @@
 #include "notch3.h"
 
 namespace {
-
-struct Example {
-    const char* program;
-    void (*routine)();
-    std::string typed;  // h, b, hA and α, each ended by Enter
-};
-
-// The same values as a line of a batch file.
-std::string batchLine(std::string typed) {
-    typed.pop_back();
-    std::replace(typed.begin(), typed.end(), '\r', ';');
-    return typed;
-}
-
-const Example examples[] = {
-    {"Notch1", notch1, "14\r10\r16\r30\r"},    {"Notch1", notch1, "14\r10\r20\r30\r"},
-    {"Notch1", notch1, "12\r10\r12\r60\r"},    {"Notch1", notch1, "12\r10\r12\r60.9\r"},
-    {"Notch1", notch1, "14\r10\r16\r11\r"},    {"Notch1", notch1, "14\r10\r16\r12\r"},
-    {"Notch1", notch1, "14\r10\r16\r27\r"},    {"Notch1", notch1, "14\r10\r24\r49.9\r"},
-    {"Notch1", notch1, "14\r10\r24\r50\r"},    {"Notch1", notch1, "14\r10\r1\r30\r"},
-    {"Notch1", notch1, "-14\r10\r16,5\r30\r"}, {"Notch2", notch2, "14\r10\r16\r30\r"},
-    {"Notch2", notch2, "14\r10\r20\r30\r"},    {"Notch2", notch2, "12\r10\r12\r60\r"},
-    {"Notch2", notch2, "14\r10\r16\r5\r"},     {"Notch2", notch2, "14\r10\r16\r6\r"},
-    {"Notch2", notch2, "14\r10\r16\r7\r"},     {"Notch2", notch2, "14\r10\r16\r35\r"},
-    {"Notch2", notch2, "14\r10\r16\r36\r"},    {"Notch2", notch2, "14\r10\r1\r30\r"},
-    {"Notch3", notch3, "14\r10\r16\r30\r"},    {"Notch3", notch3, "14\r10\r20\r30\r"},
-    {"Notch3", notch3, "12\r10\r12\r60\r"},    {"Notch3", notch3, "14\r10\r16\r7\r"},
-    {"Notch3", notch3, "14\r10\r1\r30\r"},
-};
-
-// Every worked example keeps σD below 1000 N/cm².
-TEST(BatchStepJoints, EveryWorkedExampleGivesTheDialogsReportByteForByte) {
-    for (const Example& e : examples) {
-        const std::string line = batchLine(e.typed);
-        SCOPED_TRACE(std::string(e.program) + " " + line);
-        const BatchRun run = runProgram(e.program, {"--batch", "--cp850"}, line + "\n");
-        EXPECT_EQ(run.out, dialogReport(e.routine, e.typed, false) + "\f");
-        EXPECT_EQ(run.exitCode, 0);
-    }
-}
 
 struct Stored {
     const char* program;

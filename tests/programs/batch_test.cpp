@@ -1,6 +1,7 @@
-// Scripted runs, on Colum2 and Colum1: every case computed as the dialog
-// computes it, in the three formats, with the exit codes a script tests and
-// the command line every program takes.
+// Scripted runs: every program's worked example (tests/support/
+// worked_examples.cpp) gives the dialog's report byte for byte; on Colum2
+// and Colum1, every case computed as the dialog computes it, in the three formats, with the exit codes a
+// script tests and the command line every program takes.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -11,31 +12,22 @@
 #include "colum1.h"
 #include "colum2.h"
 #include "cp850.h"
+#include "program_routines.h"
 #include "temp_directory.h"
 #include "utf8.h"
+#include "worked_examples.h"
 
 namespace {
 
-struct Example {
-    const char* program;
-    void (*routine)();
-    std::string typed;  // in the dialog
-    std::string line;   // in a batch file
-    int exitCode;       // 1 where a check is not met
-};
-
-const Example examples[] = {
-    {"Colum1", colum1, "1.5\r24\r12\r80\r", "1,5;24;12;80", 1},  // the bearing pressure is above 250
-    {"Colum2", colum2, "3\r20\r10\r50\r", "3 20 10 50", 0},
-    {"Colum2", colum2, "4.5\r22\r14\r35\r", "4.5\t22\t14\t35", 0},
-};
-
+// Every program's worked examples, from the one table of them.
 TEST(Batch, EveryWorkedExampleGivesTheDialogsReportByteForByte) {
-    for (const Example& e : examples) {
-        SCOPED_TRACE(e.line);
-        const BatchRun run = runProgram(e.program, {"--batch", "--cp850"}, e.line + "\n");
-        EXPECT_EQ(run.out, dialogReport(e.routine, e.typed) + "\f");
+    for (const WorkedExample& e : workedExamples()) {
+        SCOPED_TRACE(std::string(e.program) + " " + std::string(e.line));
+        const BatchRun run =
+            runProgram(std::string(e.program), {"--batch", "--cp850"}, std::string(e.line) + "\n");
+        EXPECT_EQ(run.out, dialogReport(routineOf(e.program), typedKeys(e), e.waitsAfterResults) + "\f");
         EXPECT_EQ(run.exitCode, e.exitCode);
+        EXPECT_EQ(run.err, "");
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <thread>
 
@@ -63,18 +64,52 @@ void startRoutineOnPipes(TerminalSession& term, void (*routine)()) {
     term.startFunctionOnPipes([routine] { run(routine); });
 }
 
+namespace {
+
+// The state letter of /proc/<pid>/stat ("pid (name) S ..."); none once
+// the process is gone.
+std::optional<char> processState(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line) || line.rfind(')') == std::string::npos) return std::nullopt;
+    const std::size_t afterName = line.rfind(')') + 2;
+    if (afterName >= line.size()) return std::nullopt;
+    return line[afterName];
+}
+
+bool ended(const std::optional<char>& state) { return !state || *state == 'Z' || *state == 'X'; }
+
+}  // namespace
+
 bool waitUntilStopped(pid_t pid, std::chrono::milliseconds timeout) {
-    const std::string statPath = "/proc/" + std::to_string(pid) + "/stat";
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     while (std::chrono::steady_clock::now() < deadline) {
-        char stat[256] = {};
-        int fd = ::open(statPath.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0) return false;
-        (void)!::read(fd, stat, sizeof stat - 1);
-        ::close(fd);
-        const char* afterName = std::strrchr(stat, ')');  // "pid (name) state ..."
-        if (afterName != nullptr && afterName[1] == ' ' && afterName[2] == 'T') return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        const auto state = processState(pid);
+        if (ended(state)) return false;
+        if (*state == 'T') return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+}
+
+std::optional<SleepingCall> sleepingCall(pid_t pid) {
+    std::ifstream file("/proc/" + std::to_string(pid) + "/syscall");
+    SleepingCall call;
+    // "running" while it runs, "-1 …" outside a system call.
+    if (!(file >> call.number) || call.number < 0) return std::nullopt;
+    for (unsigned long& argument : call.arguments) file >> std::hex >> argument;
+    // Read after the call: the state says it still sleeps in it, not just passes through.
+    if (processState(pid) != 'S') return std::nullopt;
+    return call;
+}
+
+bool waitUntilSleeping(pid_t pid, const std::function<bool(const SleepingCall&)>& matches,
+                       std::chrono::milliseconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (ended(processState(pid))) return false;
+        if (const auto call = sleepingCall(pid); call && (!matches || matches(*call))) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return false;
 }

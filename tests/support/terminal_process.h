@@ -5,7 +5,10 @@
 
 #include <sys/types.h>
 
+#include <array>
 #include <chrono>
+#include <functional>
+#include <optional>
 
 #include "terminal_session.h"
 
@@ -23,3 +26,18 @@ void startRoutineOnPipes(TerminalSession& term, void (*routine)());
 // True once the process is stopped by a signal; false when it ended or the
 // time is up first.
 bool waitUntilStopped(pid_t pid, std::chrono::milliseconds timeout = TerminalSession::defaultTimeout);
+
+// The system call a process sleeps in, as /proc/<pid>/syscall shows it: its
+// number (SYS_…) and its arguments.
+struct SleepingCall {
+    long number = -1;
+    std::array<unsigned long, 6> arguments{};
+};
+// The call the process sleeps in now; none while it runs or once it ended.
+std::optional<SleepingCall> sleepingCall(pid_t pid);
+// Waits until the process sleeps in a call that `matches` (any call when
+// none is given): the event a test waits for where a program blocks, in
+// place of a guess of how long it takes to get there. False when it ended
+// first, or the time is up.
+bool waitUntilSleeping(pid_t pid, const std::function<bool(const SleepingCall&)>& matches = {},
+                       std::chrono::milliseconds timeout = TerminalSession::defaultTimeout);

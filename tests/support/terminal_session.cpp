@@ -34,7 +34,8 @@ constexpr milliseconds pollSlice{20};
 void writeAll(int fd, const char* bytes, size_t length) {
     while (length > 0) {
         pollfd p{fd, POLLOUT, 0};
-        if (poll(&p, 1, 5000) <= 0) throw std::runtime_error("the program's input takes nothing");
+        if (poll(&p, 1, static_cast<int>(TerminalSession::defaultTimeout.count())) <= 0)
+            throw std::runtime_error("the program's input takes nothing");
         ssize_t n = write(fd, bytes, length);
         if (n < 0) {
             if (errno == EINTR || errno == EAGAIN) continue;

@@ -27,7 +27,9 @@ struct VTermState;
 class TerminalSession {
 public:
     using Clock = std::chrono::steady_clock;
-    static constexpr std::chrono::milliseconds defaultTimeout{10000};
+    // Long enough for a loaded machine and a cold Wine start: it only stops a
+    // hung program, no wait is expected to take it.
+    static constexpr std::chrono::milliseconds defaultTimeout{30000};
 
     TerminalSession();
     ~TerminalSession();  // kills a child that is still running
