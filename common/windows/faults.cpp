@@ -1,9 +1,9 @@
 #include "faults.h"
 
 #include "console.h"
-#include "console_window.h"
 #include "failure.h"
 #include "platform.h"
+#include "raw_mode.h"
 #include "standard_output.h"
 
 namespace {
