@@ -8,6 +8,7 @@
 #include "case_fields.h"
 #include "case_lines.h"
 #include "platform.h"
+#include "scripted_case.h"
 #include "system_reasons.h"
 
 namespace {

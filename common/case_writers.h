@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
+#include "case_outcome.h"
 #include "charset.h"
 #include "program_card.h"
-#include "scripted_case.h"
 
 enum class BatchFormat { report, json, csv };
 

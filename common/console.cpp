@@ -27,6 +27,7 @@ bool isCursorControl(unsigned char b) { return b == '\n' || b == '\r' || b == '\
 void bindConsole(ConsoleDevice& device, int columns, int rows, unsigned char attribute) {
     Screen& screen = console().screen;
     console().unseen = !device.showsScreen();
+    console().recorder = nullptr;
     // A scripted run binds the console once a case: the cells are kept, and
     // blanked only when someone will see them.
     if (screen.columns == columns && screen.rows == rows) {

@@ -5,7 +5,8 @@
 // The grid is a plain model. A `ConsoleDevice` shows it: the Linux terminal
 // layer on a real terminal, an in-memory device in the tests. A device that
 // shows no screen (a scripted case) leaves the grid unseen: the writes then
-// change nothing.
+// change nothing. Beside the device, a scripted case binds the recorder of
+// its outcome; the dialog binds none.
 #pragma once
 
 #include <cstddef>
@@ -46,7 +47,7 @@ struct Key {
     unsigned char scan = 0;
 };
 
-class ScriptedCase;
+class CaseRecorder;
 
 // Where the screen is shown and the keys come from.
 class ConsoleDevice {
@@ -58,8 +59,6 @@ public:
     // Shows the screen, gives the terminal back as it was and ends the
     // process with the exit code.
     [[noreturn]] virtual void end(const Screen& screen, int exitCode) = 0;
-    // The case of a scripted run this device computes, if it is one.
-    virtual ScriptedCase* scriptedCase() { return nullptr; }
     // False for a device that shows no screen at all.
     virtual bool showsScreen() const { return true; }
 };
@@ -80,6 +79,8 @@ struct Console {
     // No one sees the screen: it stays as it is (no cell, cursor or colour
     // changes, no bell), and nothing waits for a message to be read.
     bool unseen = false;
+    // Where a scripted case is recorded; none in the dialog.
+    CaseRecorder* recorder = nullptr;
 };
 
 // Inline, as the line editor and the writes ask for it at every byte.
@@ -89,9 +90,9 @@ inline Console& console() {
 }
 
 // Binds the console to a device of the given size, with an empty keyboard
-// line; 0x07 is the start-up attribute because a terminal cannot report the
-// one under its cursor. The console is unseen while the device shows no
-// screen.
+// line and no recorder; 0x07 is the start-up attribute because a terminal
+// cannot report the one under its cursor. The console is unseen while the
+// device shows no screen.
 void bindConsole(ConsoleDevice& device, int columns, int rows, unsigned char attribute = 0x07);
 
 void clearScreen();

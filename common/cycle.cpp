@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "case_recorder.h"
 #include "console.h"
 #include "cp850.h"
 #include "entry.h"
 #include "screen_rows.h"
-#include "scripted_case.h"
 
 namespace {
 
@@ -37,6 +37,19 @@ void saveDialog(const CalcCycle& cycle) {
     file.close();
 }
 
+// A scripted case's one pass in place of the dialog: the layout first, so a
+// rejected case has it too, then what the pass computed with its report.
+void recordPass(const CalcCycle& cycle, CaseRecorder& recorder) {
+    recorder.laidOut(cycle.results, cycle.checks, cycle.estimates);
+    if (!cycle.pass()) return;
+    CaseResults results = resultsOf(cycle.results, cycle.checks, cycle.estimates, cycle.validity);
+    if (recorder.wantsReport()) {
+        ReportFile report = ReportFile::inMemory(results.report);
+        writeReport(cycle, report);
+    }
+    recorder.computed(std::move(results));
+}
+
 }  // namespace
 
 void writeReport(const CalcCycle& cycle, ReportFile& file) {
@@ -46,8 +59,8 @@ void writeReport(const CalcCycle& cycle, ReportFile& file) {
 }
 
 void CalcCycle::run() const {
-    if (ScriptedCase* scripted = console().device->scriptedCase()) {
-        scripted->compute(*this);
+    if (CaseRecorder* recorder = console().recorder) {
+        recordPass(*this, *recorder);
         return;
     }
     Real48 answer;  // one variable for both menus

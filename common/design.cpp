@@ -8,6 +8,7 @@
 
 #include "case_fields.h"
 #include "platform.h"
+#include "scripted_case.h"
 
 namespace {
 

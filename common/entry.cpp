@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "case_recorder.h"
 #include "console.h"
 #include "failure.h"
-#include "scripted_case.h"
 
 namespace {
 
@@ -224,13 +224,13 @@ void readNumber(Real48& v) {
         skipRestOfLine();
         if (auto comma = s.find(','); comma != std::string::npos) s[comma] = '.';
         ParsedNumber parsed = parseNumber(s);
-        ScriptedCase* scripted = console().device->scriptedCase();
+        CaseRecorder* recorder = console().recorder;
         if (parsed.code == 0) {
             v = parsed.value;
-            if (scripted) scripted->entered(v);
+            if (recorder) recorder->entered(v);
             return;
         }
-        if (scripted) scripted->refused();
+        if (recorder) recorder->refused();
         writeText("Fehlerhafte Eingabe! Bitte verbessern: ");
     }
 }
@@ -239,7 +239,7 @@ void readChoice(Real48& v) {
     long double value = scanNumber();
     skipRestOfLine();
     v = value;
-    if (ScriptedCase* scripted = console().device->scriptedCase()) scripted->entered(v);
+    if (CaseRecorder* recorder = console().recorder) recorder->entered(v);
 }
 
 void readFileName(std::string& name) {

@@ -4,12 +4,12 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "case_recorder.h"
 #include "console.h"
 #include "platform.h"
-#include "scripted_case.h"
 
 [[noreturn]] void runErrorAt(std::int32_t number, const void* location) {
-    if (ScriptedCase* scripted = console().device->scriptedCase()) scripted->failed(number);
+    if (CaseRecorder* recorder = console().recorder) recorder->failed(number);
     auto offset = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(location) -
                                              reinterpret_cast<std::uintptr_t>(programImageStart()));
     char line[48];
@@ -36,4 +36,10 @@ void ioCheck(int status) {
 long double squareRoot(long double x) {
     if (std::isnan(x) || x < 0) runErrorAt(215, __builtin_return_address(0));
     return std::sqrt(x);
+}
+
+std::int32_t roundToWhole(long double x) {
+    const long double rounded = std::nearbyint(x);
+    if (!(rounded >= INT32_MIN && rounded <= INT32_MAX)) runError(207);
+    return static_cast<std::int32_t>(rounded);
 }

@@ -21,3 +21,9 @@ void ioCheck(int status);
 // The square root in extended precision; a negative or NaN argument is run
 // error 215 instead of a NaN on the screen.
 long double squareRoot(long double x);
+
+// The one rounding to a whole number of the programs: to the nearest
+// integer, an exact half to the even neighbour, held in a signed 32-bit
+// integer as the hardware's integer store holds it. A result beyond that
+// range (or a NaN) is an invalid operation: run error 207.
+std::int32_t roundToWhole(long double x);

@@ -3,8 +3,6 @@
 #include <cmath>
 #include <cstring>
 
-#include "failure.h"
-
 std::uint64_t Real48::store(long double x) {
     double rounded = static_cast<double>(x);
     // The x87 reports an overflow of the conversion only at its next
@@ -26,12 +24,6 @@ Real48::operator long double() const {
 std::int32_t truncToInt(long double x) {
     if (std::isnan(x) || !(x > -2147483649.0L && x < 2147483648.0L)) return INT32_MIN;
     return static_cast<std::int32_t>(x);
-}
-
-std::int32_t roundToWhole(long double x) {
-    const long double rounded = std::nearbyint(x);
-    if (!(rounded >= INT32_MIN && rounded <= INT32_MAX)) runError(207);
-    return static_cast<std::int32_t>(rounded);
 }
 
 namespace {

@@ -29,12 +29,6 @@ private:
 // x cut toward zero; -2147483648 for |x| >= 2^31 and for NaN. Never faults.
 std::int32_t truncToInt(long double x);
 
-// The one rounding to a whole number of the programs: to the nearest
-// integer, an exact half to the even neighbour, held in a signed 32-bit
-// integer as the hardware's integer store holds it. A result beyond that
-// range (or a NaN) is an invalid operation: run error 207.
-std::int32_t roundToWhole(long double x);
-
 // The text of x in a field of width w: fixed form with d decimals for d >= 1,
 // a whole number for d = 0, scientific form for d < 0; blanks in front for
 // w > 0, behind for w < 0; never cut.

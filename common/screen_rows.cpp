@@ -1,9 +1,9 @@
 #include "screen_rows.h"
 
+#include "case_recorder.h"
 #include "console.h"
 #include "cp850.h"
 #include "entry.h"
-#include "scripted_case.h"
 
 std::string_view bannerLine() { return "Holzbau-Statik: Nadelholz nach zulässigen Spannungen"_cp850; }
 
@@ -21,7 +21,7 @@ void showRows(int firstRow, const std::vector<std::string_view>& rows) {
 }
 
 void showRejection(int row, std::string_view message) {
-    if (ScriptedCase* scripted = console().device->scriptedCase()) scripted->rejected(message);
+    if (CaseRecorder* recorder = console().recorder) recorder->rejected(message);
     moveTo(4, row);
     writeText(message);
     newLine();

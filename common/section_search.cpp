@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "batch.h"
+#include "scripted_case.h"
 
 namespace {
 

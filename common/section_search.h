@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "case_outcome.h"
 #include "program_card.h"
-#include "scripted_case.h"
 #include "section_catalogue.h"
 
 // What a design asks of the section beyond the checks.

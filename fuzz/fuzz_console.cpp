@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "linux/key_decoder.h"
+#include "key_decoder.h"
 #include "platform.h"
 
 FuzzConsole::FuzzConsole(std::string_view typed) : rest_(typed) { bindConsole(*this, 80, 25); }

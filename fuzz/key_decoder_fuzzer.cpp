@@ -7,7 +7,7 @@
 
 #include "cp850.h"
 #include "fuzz_console.h"
-#include "linux/key_decoder.h"
+#include "key_decoder.h"
 
 namespace {
 

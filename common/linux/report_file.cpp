@@ -10,9 +10,9 @@
 
 #include "charset.h"
 #include "failure.h"
+#include "faults.h"
 #include "platform.h"
 #include "report.h"
-#include "signals.h"
 
 ReportFile::ReportFile(std::string_view name) {
     // The name is typed in code page 850; it goes to disk in the locale's

@@ -1,7 +1,8 @@
-// The Linux terminal: the only code that touches it. Raw mode on and off,
-// the wait for keys and for output, and handing the terminal to a program
-// the menu starts. What to send comes from the screen update, which keys
-// the bytes are from the key decoder.
+// The Linux terminal: the only code that touches it. The console device on
+// it (terminal.cpp: the wait for keys and for output, start-up) and handing
+// it to a program the menu starts (child_program.cpp); raw mode is
+// raw_mode.h's. What to send comes from the screen update, which keys the
+// bytes are from the key decoder.
 #pragma once
 
 #include <sys/types.h>
@@ -63,9 +64,3 @@ private:
     // Set at the first wait for output after an ending signal.
     std::optional<std::chrono::steady_clock::time_point> endingDeadline_;
 };
-
-// For the signal handlers, safe to call there: plain colours, a visible
-// cursor and the modes of before (`leaveTerminal`); raw mode again after
-// the program was continued (`resumeRawMode`).
-void leaveTerminal();
-void resumeRawMode();

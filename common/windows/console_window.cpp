@@ -1,3 +1,4 @@
+// The console device on the Windows console, and the start-up of a program on it.
 #include "console_window.h"
 
 #include <algorithm>
@@ -9,30 +10,9 @@
 #include "faults.h"
 #include "key_event.h"
 #include "platform.h"
+#include "raw_mode.h"
 
 namespace {
-
-// The modes the console had before start-up, put back on every way out.
-struct SavedModes {
-    HANDLE input = INVALID_HANDLE_VALUE;
-    HANDLE output = INVALID_HANDLE_VALUE;
-    DWORD inputMode = 0;
-    DWORD outputMode = 0;
-    WORD attribute = 0x07;
-    bool saved = false;
-} savedModes;
-
-// Keys as input events, Ctrl+C as a control event, window size changes as
-// events; no line editing, no echo, no mouse. Quick edit (selecting with
-// the mouse) stays as the user set it.
-DWORD programInputMode(DWORD before) {
-    return ENABLE_PROCESSED_INPUT | ENABLE_WINDOW_INPUT | ENABLE_EXTENDED_FLAGS |
-           (before & ENABLE_QUICK_EDIT_MODE);
-}
-
-void setProgramModes() {
-    if (savedModes.saved) SetConsoleMode(savedModes.input, programInputMode(savedModes.inputMode));
-}
 
 // A window change that comes without an event (the classic console when
 // the buffer is larger than the window) is seen this often.
@@ -55,25 +35,10 @@ HANDLE openConsole(const wchar_t* name) {
 
 }  // namespace
 
-void restoreConsoleModes() {
-    if (!savedModes.saved) return;
-    SetConsoleMode(savedModes.input, savedModes.inputMode);
-    SetConsoleMode(savedModes.output, savedModes.outputMode);
-    SetConsoleTextAttribute(savedModes.output, savedModes.attribute);
-}
-
 ConsoleWindow::ConsoleWindow() {
     input_ = openConsole(L"CONIN$");
     output_ = openConsole(L"CONOUT$");
-    CONSOLE_SCREEN_BUFFER_INFO info{};
-    if (GetConsoleMode(input_, &savedModes.inputMode) && GetConsoleMode(output_, &savedModes.outputMode) &&
-        GetConsoleScreenBufferInfo(output_, &info)) {
-        savedModes.input = input_;
-        savedModes.output = output_;
-        savedModes.attribute = info.wAttributes;
-        savedModes.saved = true;
-        setProgramModes();
-    }
+    enterRawMode(input_, output_);
     if (readWindow(window_)) {
         columns_ = window_.columns;
         rows_ = window_.rows;
@@ -184,52 +149,6 @@ void ConsoleWindow::end(const Screen& screen, int exitCode) {
     present(screen);
     restoreConsoleModes();
     ExitProcess(static_cast<UINT>(exitCode));
-}
-
-int ConsoleWindow::runProgram(const std::wstring& path) {
-    restoreConsoleModes();
-    setChildRunning(true);
-    std::wstring commandLine = L"\"" + path + L"\"";
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process{};
-    DWORD code = 0;
-    const bool started = CreateProcessW(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                                        nullptr, &startup, &process);
-    if (started) {
-        WaitForSingleObject(process.hProcess, INFINITE);
-        GetExitCodeProcess(process.hProcess, &code);
-        CloseHandle(process.hThread);
-        CloseHandle(process.hProcess);
-    }
-    setChildRunning(false);
-    setProgramModes();
-    repeatsLeft_ = 0;  // pressed before the hand-over: meant for no one now
-    if (!started) return -1;
-    if (code != 0) waitForEnterUnseen();
-    readWindow(window_);
-    shown_ = Screen{0, 0, 0};  // the program wrote on it: written anew
-    return static_cast<int>(code);
-}
-
-// Reads keys up to Enter without writing anything, so the console keeps
-// showing what is on it.
-void ConsoleWindow::waitForEnterUnseen() {
-    for (;;) {
-        KEY_EVENT_RECORD event{};
-        if (nextKeyEvent(event, INFINITE) && event.uChar.UnicodeChar == L'\r') return;
-    }
-}
-
-int runProgramBeside(std::string_view name) {
-    auto* window = dynamic_cast<ConsoleWindow*>(console().device);
-    wchar_t self[MAX_PATH];
-    const DWORD n = GetModuleFileNameW(nullptr, self, MAX_PATH);
-    if (!window || n == 0 || n == MAX_PATH) return -1;
-    std::wstring path(self, n);
-    path = path.substr(0, path.find_last_of(L"\\/") + 1) + std::wstring(name.begin(), name.end()) + L".exe";
-    if (GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES) return -1;
-    return window->runProgram(path);
 }
 
 int runOnTerminal(void (*routine)()) {

@@ -1,10 +1,8 @@
-// The Windows console: the only code that touches it. Its modes set and
-// given back, the screen written with the classic console API (the cells
-// that changed, the cursor, the PC attribute byte as the console's own
-// attribute), the keys read as input events, and handing the console to a
-// program the menu starts. VT sequences are not used: the classic API works
-// on every Windows console, and under Wine, where the tests run, it is the
-// only output that is shown right.
+// The Windows console: the only code that touches it. The screen written with the classic console API (the
+// cells that changed, the cursor, the PC attribute byte as the console's own attribute), the keys read as
+// input events (console_window.cpp), and handing the console to a program the menu starts
+// (child_program.cpp); its modes are raw_mode.h's. VT sequences are not used: the classic API works on every
+// Windows console, and under Wine, where the tests run, it is the only output that is shown right.
 #pragma once
 
 #include <windows.h>
@@ -61,6 +59,3 @@ private:
     Key repeatedKey_;
     int repeatsLeft_ = 0;  // a held key's further presses, reported in one event
 };
-
-// Gives the console the modes and text attribute it had before start-up.
-void restoreConsoleModes();

@@ -1,9 +1,9 @@
 #include "faults.h"
 
 #include "console.h"
-#include "console_window.h"
 #include "failure.h"
 #include "platform.h"
+#include "raw_mode.h"
 #include "standard_output.h"
 
 namespace {
@@ -105,7 +105,7 @@ LONG CALLBACK onException(EXCEPTION_POINTERS* pointers) {
     const Fault fault{runErrorOfException(record.ExceptionCode, pointers->ContextRecord->MxCsr),
                       record.ExceptionAddress};
     if (fault.number == 0) return EXCEPTION_CONTINUE_SEARCH;
-    if (console().device && console().device->scriptedCase()) {
+    if (console().recorder) {
         scriptedFault = fault;
         return redirectToThrow(*pointers->ContextRecord);
     }

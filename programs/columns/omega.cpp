@@ -4,6 +4,7 @@
 
 #include "cp850.h"
 #include "cycle.h"
+#include "failure.h"
 #include "screen_rows.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "cp850.h"
-#include "linux/key_decoder.h"
+#include "key_decoder.h"
 
 namespace {
 

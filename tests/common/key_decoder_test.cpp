@@ -1,4 +1,4 @@
-#include "linux/key_decoder.h"
+#include "key_decoder.h"
 
 #include <gtest/gtest.h>
 

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "angle_tables.h"
+#include "failure.h"
 #include "memory_console.h"
 #include "memory_program_session.h"
 #include "notch1.h"

@@ -1,4 +1,4 @@
-#include "signals.h"
+#include "faults.h"
 
 #include <errno.h>
 #include <fenv.h>
@@ -11,7 +11,7 @@
 
 #include "failure.h"
 #include "platform.h"
-#include "terminal.h"
+#include "raw_mode.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Signals of a Linux process: every one the programs handle, set up from
-// one table in signals.cpp. Faults become run errors at once; the interrupt
+// one table in faults.cpp. Faults become run errors at once; the interrupt
 // and end signals become run errors where the program may stop (a wait for
 // a key or a call that may block); the rest give the terminal back first.
 #pragma once

@@ -1,0 +1,50 @@
+// How one case of a scripted run came out, as plain data: the values
+// entered, the program's layout of results, checks and estimates, and then
+// its results, its rejection or its run error. The writers and the design
+// search read it; nothing here knows how a case is run.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// A check as it stood when the pass had computed it.
+struct CheckOutcome {
+    std::string_view name;
+    double value;
+    double limit;
+    bool met;
+    std::optional<double> utilisation;
+};
+
+// The stored values, exactly: a `Real48` converts to double without loss.
+struct CaseResults {
+    std::vector<std::pair<std::string_view, double>> values;  // by symbol
+    std::vector<CheckOutcome> checks;
+    std::vector<CheckOutcome> estimates;  // outside the verdict
+    std::vector<std::string_view> hints;  // why the case is not certified; empty when it is
+    std::string report;                   // code page 850, CR LF, as the save dialog writes it
+
+    // The verdict: every check met, and the case within the range they hold for.
+    bool met() const;
+};
+
+// The result symbols, check and estimate names of a program, known once its
+// cycle starts, whatever becomes of the case.
+struct CaseLayout {
+    std::vector<std::string_view> results;
+    std::vector<std::string_view> checks;
+    std::vector<std::string_view> estimates;
+};
+
+struct CaseOutcome {
+    CaseLayout layout;
+    std::vector<double> entered;  // each value as the dialog stored it, in its order
+    bool refused = false;         // a value the dialog would ask for again: no case at all
+    std::optional<CaseResults> results;
+    std::string rejection;  // code page 850, as the screen shows it
+    std::int32_t runError = 0;
+};
