@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <stdexcept>
 
 #include "memory_program_session.h"
@@ -43,11 +44,16 @@ void exchange(int in, int out, int err, const std::string& input, BatchRun& run)
 // The program started with the three descriptors as its standard input,
 // output and error.
 pid_t started(const std::string& path, const std::vector<std::string>& arguments, int in, int out, int err) {
+    // A program that ends before it reads all its input (a refused option)
+    // must fail the write of it, not end the test: the test ignores SIGPIPE,
+    // the program gets it back as it would from a shell.
+    std::signal(SIGPIPE, SIG_IGN);
     std::vector<char*> argv{const_cast<char*>(path.c_str())};
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
     const pid_t child = fork();
     if (child == 0) {
+        std::signal(SIGPIPE, SIG_DFL);
         dup2(in, 0);
         dup2(out, 1);
         dup2(err, 2);
