@@ -1,48 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <unistd.h>
-
-#include <csignal>
-
 #include "cp850.h"
-#include "cycle.h"
-#include "memory_console.h"
-#include "screen_rows.h"
-#include "temp_directory.h"
+#include "probe_program.h"
 
 namespace {
-
-// A program of the plainest kind: one screen, a counter for the passes, one
-// report line.
-struct ProbeProgram {
-    TempDirectory directory;
-    MemoryConsole device;
-    int passes = 0;
-    CalcCycle cycle;
-
-    ProbeProgram() {
-        cycle.pass = [this] {
-            clearScreen();
-            moveTo(4, 10);
-            writeText("pass " + std::to_string(++passes));
-            return true;
-        };
-        cycle.saveTitle = {"Probe"};
-        cycle.exampleName = "Probe1";
-        cycle.saveReport = [this](ReportFile& f) { reportLine(f, "  pass " + std::to_string(passes)); };
-    }
-
-    std::string reportOf(int pass) const {
-        return " \r\n  " + std::string(bannerLine()) + "\r\n  pass " + std::to_string(pass) + "\r\n";
-    }
-
-    void run(std::string_view typed) {
-        device.type(typed);
-        cycle.run();
-    }
-};
 
 TEST(CalcCycle, SaveMenuAnswer2SkipsTheDialog) {
     ProbeProgram program;
@@ -122,54 +83,6 @@ TEST(CalcCycle, SavingTwiceUnderOneNameKeepsOnlyTheSecondReport) {
 TEST(Banner, IsOneLineOfAtMost70Characters) {
     EXPECT_LE(bannerLine().size(), 70u);
     EXPECT_EQ(bannerLine().find_first_of("\r\n"), std::string_view::npos);
-}
-
-TEST(CalcCycle, AReportThatCannotBeCreatedEndsWithTheIOErrorLines) {
-    ProbeProgram program;
-    EXPECT_EXIT(program.run("\r1\rno/such\r"), testing::ExitedWithCode(4),
-                "Dateiname \\(z\\.B\\. Probe1\\) :no/such\n"
-                "I/O error: status = 2  API code = 2\nRunError #2 at [0-9A-F]{8}\n");
-}
-
-TEST(CalcCycle, AReportLockedByAnotherProgramIsNotTouched) {
-    ProbeProgram program;
-    {
-        std::ofstream other("busy.dat");
-        other << "theirs";
-    }
-    int fd = ::open("busy.dat", O_RDWR);
-    struct flock lock {};
-    lock.l_type = F_WRLCK;
-    lock.l_whence = SEEK_SET;
-    ASSERT_EQ(fcntl(fd, F_SETLK, &lock), 0);
-    // The lock belongs to this process; the program runs in a child.
-    EXPECT_EXIT(program.run("\r1\rbusy\r"), testing::ExitedWithCode(4),
-                "I/O error: status = (11|13)  API code = (11|13)");
-    EXPECT_EQ(TempDirectory::contents("busy.dat"), "theirs");
-    ::close(fd);
-}
-
-TEST(CalcCycle, AWriteCutShortIsRunError305AndKeepsWhatWasWritten) {
-    ProbeProgram program;
-    EXPECT_EXIT(
-        {
-            // A file size limit of 10 bytes stands in for a full disk.
-            signal(SIGXFSZ, SIG_IGN);
-            rlimit limit;
-            limit.rlim_cur = limit.rlim_max = 10;
-            setrlimit(RLIMIT_FSIZE, &limit);
-            program.run("\r1\rfull\r");
-        },
-        // The limit also cuts the screen dump (standard error goes to a file
-        // here), so only the exit code tells; the test below reads the line.
-        testing::ExitedWithCode(4), "");
-    EXPECT_EQ(TempDirectory::contents("full.dat"), program.reportOf(1).substr(0, 10));
-}
-
-TEST(CalcCycle, AFullDeviceIsRunError305) {
-    ProbeProgram program;
-    std::filesystem::create_symlink("/dev/full", "full.dat");
-    EXPECT_EXIT(program.run("\r1\rfull\r"), testing::ExitedWithCode(4), "RunError #305 at [0-9A-F]{8}");
 }
 
 }  // namespace
