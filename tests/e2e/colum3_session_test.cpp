@@ -10,6 +10,7 @@
 #include "rows.h"
 #include "session_checks.h"
 #include "terminal_session.h"
+#include "worked_examples.h"
 
 namespace {
 
@@ -44,50 +45,10 @@ protected:
     TerminalSession term;
 };
 
-const Rows resultRows = {
-    {14, "   F gesamt                =   50.43 kN"},
-    {15, "   lambda (z)              =    87 => Omega = 2.46"},
-    {16, "   lambda (y)              =    52 => Omega = 1.46"},
-    {17, "   Knicknachweis SigmaD (z) = 751.562 N/cm² < 850 N/cm² ?"},
-    {18, "   Knicknachweis SigmaD (y) = 304.167 N/cm² < 850 N/cm² ?"},
-    {19, "   Auflagerpressung      = 208.333 N/cm² < 250 N/cm² ?"},
-    {21, "   Anmk.: Es werden beide Seiten bemessen, um Eingabefehler auszuschließen"},
-    {22, "   Normal nur SigmaD (z) maßgebend, da dort eh der größere Wert kommen muß,"},
-    {23, "   da das Moment, lt. Definition, um die Z-Achse wirken soll."},
-};
-
-const std::vector<std::string> report = {
-    " ",
-    "  (credits line)",
-    "  Pendel-Stütze mit mittiger V-Last und seitlicher q-Last ",
-    " ",
-    " ",
-    "  Eingabedaten: ",
-    " ",
-    "  Höhe der Stütze   :  3.00 m",
-    "  Breite der Stütze : 20.00 cm",
-    "  Dicke der Stütze  : 12.00 cm",
-    "  Vertikal-Last     : 50.00 kN",
-    "  Horizontal-Last   :  2.00 kN/m",
-    " ",
-    " ",
-    " ",
-    "  Berechnete Werte: ",
-    " ",
-    "  F gesamt                 : 50.43 kN",
-    "  vorh. A                  : 240.00 cm²",
-    "  Lambda (y)               : 52.00 => Omega = 1.46",
-    "  Lambda (z)               : 87.00 => Omega = 2.46",
-    "  Knicknachweis SigmaD (z) : 751.56 N/cm² < 850 N/cm²",
-    "  Knicknachweis SigmaD (y) : 304.17 N/cm² < 850 N/cm²",
-    "  Auflagerpressung         : 208.33 N/cm² < 250 N/cm²",
-    " ",
-    " ",
-    "  Anmk.: Es werden beide Seiten bemessen, um Eingabefehler auszuschließen",
-    "  Normal nur SigmaD (z) maßgebend, da dort eh der größere Wert kommen muß,",
-    "  da das Moment, lt. Definition, um die Z-Achse wirken soll.",
-    " ",
-};
+// The worked examples (tests/support/worked_examples.cpp): q = 2 saved,
+// q = -2 the same results.
+const WorkedExample& fromTheRight = workedExample("Colum3", "3;20;12;50;2");
+const WorkedExample& fromTheLeft = workedExample("Colum3", "3 20 12 50 -2");
 
 TEST_F(Colum3Session, SketchRejectionSavedPassAndASecondPass) {
     const std::string banner = term.row(2);
@@ -116,10 +77,10 @@ TEST_F(Colum3Session, SketchRejectionSavedPassAndASecondPass) {
     term.type("\r");
     ASSERT_TRUE(waitsBehind(term, 4, prompts[0]));
     expectInputScreenOnly();
-    ASSERT_NO_FATAL_FAILURE(enterColumn({"3", "20", "12", "50", "2"}));
-    ASSERT_TRUE(rowBecomes(term, 23, resultRows.at(23)));
+    ASSERT_NO_FATAL_FAILURE(enterColumn(typedValues(fromTheRight)));
+    ASSERT_TRUE(rowBecomes(term, 23, fromTheRight.screen.at(23)));
     ASSERT_TRUE(waitsAt(term, 24, "", 1));
-    for (const auto& [r, text] : resultRows) EXPECT_EQ(term.row(r), text) << "row " << r;
+    for (const auto& [r, text] : fromTheRight.screen) EXPECT_EQ(term.row(r), text) << "row " << r;
 
     term.type("\r");
     ASSERT_TRUE(waitsBehind(term, 24, saveMenu));
@@ -130,14 +91,14 @@ TEST_F(Colum3Session, SketchRejectionSavedPassAndASecondPass) {
     term.type("stuetze\r");
     ASSERT_TRUE(waitsBehind(term, 25, repeatMenu));
     EXPECT_EQ(dir.fileNames(), std::vector<std::string>{"stuetze.dat"});
-    EXPECT_TRUE(reportMatches(dir.path() + "/stuetze.dat", report, banner));
+    EXPECT_TRUE(reportMatches(dir.path() + "/stuetze.dat", fromTheRight, banner));
 
     // The second pass: the lateral load from the other side gives the same
     // results; nothing is saved this time.
     term.type("1\r");
-    ASSERT_NO_FATAL_FAILURE(enterColumn({"3", "20", "12", "50", "-2"}));
-    ASSERT_TRUE(rowBecomes(term, 23, resultRows.at(23)));
-    for (const auto& [r, text] : resultRows) EXPECT_EQ(term.row(r), text) << "row " << r;
+    ASSERT_NO_FATAL_FAILURE(enterColumn(typedValues(fromTheLeft)));
+    ASSERT_TRUE(rowBecomes(term, 23, fromTheLeft.screen.at(23)));
+    for (const auto& [r, text] : fromTheLeft.screen) EXPECT_EQ(term.row(r), text) << "row " << r;
     EXPECT_EQ(term.row(10), "");
     term.type("\r");
     ASSERT_TRUE(waitsBehind(term, 24, saveMenu));

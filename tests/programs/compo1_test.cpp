@@ -5,6 +5,7 @@
 #include "compo1.h"
 #include "memory_program_session.h"
 #include "program_checks.h"
+#include "worked_examples.h"
 
 namespace {
 
@@ -97,108 +98,20 @@ TEST(Compo1, ScreensBeforeTheResults) {
     }
 }
 
-// The numbers that the typed values give, as the screen and the report show them.
-struct Example {
-    std::string typed;  // the answer to the question and the five values
-    // zul q, efI, q1 … q5, f, l/200, erf e
-    std::vector<std::string> screen;
-    // h, b, l, d, e, zul q, efI, q1 … q5, f, erf e
-    std::vector<std::string> report;
-};
-
-Rows resultScreen(const std::vector<std::string>& n) {
-    return {
-        {5, "   Zulässige q-Last => zul q = " + n[0] + " kN/m"},
-        {8, "   effektiv I                                  efI = " + n[1] + " cm^4"},
-        {9, "   Randspgn in den Angeschlossenen Gurtteilen => q = " + n[2] + " kN/m"},
-        {10, "   Randspgn in den Stegteilen                 => q = " + n[3] + " kN/m"},
-        {11, "   Schwerpkt Spannungen                       => q = " + n[4] + " kN/m"},
-        {12, "   Verbindungsmittel                          => q = " + n[5] + " kN/m"},
-        {13, "   Schubspgn im Holz                          => q = " + n[6] + " kN/m"},
-        {15, "   Durchbiegung           f = " + n[7] + " cm < z.B. l/200 = " + n[8] + " cm ??"},
-        {16, "   Auflagerpressung  erf. e = " + n[9] + " cm , bei Sigma = 0,2 kN/cm²"},
-    };
-}
-
-std::string report(const std::vector<std::string>& n) {
-    std::vector<std::string> lines = {
-        "  Berechnung und Bemessung eines mehrteiligen nachgiebig",
-        "  verbundenen Biegeträgers aus Nadelholz ",
-        " ",
-        " ",
-        "  Eingabedaten: ",
-        " ",
-        "  Querschnitt eines Holzes   h : " + n[0] + " cm",
-        "                             b : " + n[1] + " cm",
-        "  Stützweite                   : " + n[2] + " m",
-        "  Verbindungsmitteldurchmesser : " + n[3] + " => Dübel = mm / Bolzen = cm",
-        "  Verbindungsmittel-Abstand    : " + n[4] + " cm",
-        " ",
-        " ",
-        " ",
-        "  Berechnete Werte: ",
-        " ",
-        "  Zulässige q-Last =>  : " + n[5] + " kN/m",
-        " ",
-        "  effektiv I                                        efI= " + n[6] + " cm^4",
-        "  Randspannungen in den angeschlossenen Gurtteilen => q= " + n[7] + " kN/m",
-        "  Randspannungen in den Stegteilen                 => q= " + n[8] + " kN/m",
-        "  Schwerpunktspannungen                            => q= " + n[9] + " kN/m",
-        "  Verbindungsmittel                                => q= " + n[10] + " kN/m",
-        "  Schubspannungen im Holz                          => q= " + n[11] + " kN/m",
-        " ",
-        "  Durchbiegung                                        f= " + n[12] + " cm",
-        "  Auflagerpressung                               erf. e= " + n[13] + " cm, bei Sigma = 0,2 kN/cm²",
-        " ",
-    };
-    std::string all = cp850::toUtf8(ProgramSession::reportHead());
-    for (const std::string& line : lines) all += line + "\r\n";
-    return all;
-}
-
+// The worked examples (tests/support/worked_examples.cpp) on the screen and
+// in the report.
 TEST(Compo1, WorkedExamplesOnScreenAndInTheReport) {
-    for (const Example& c : {
-             // Bolts: N2 = 8.448 below N1 = 8.8; q1 is the smallest load.
-             Example{"1\r10\r10\r4\r1.6\r10\r",
-                     {" 6.16", "12047.859", "  6.163", " 12.048", " 10.726", " 10.660", "  9.000", "1.705",
-                      "2.000", "6.163"},
-                     {"10.00", "10.00", " 4.00", " 1.60", "10.00", " 6.16", "12047.86", " 6.16", "12.05",
-                      "10.73", "10.66", " 9.00", " 1.71", " 6.16"}},
-             // Thinner bolts: N2 = 3.3 and the fasteners govern.
-             Example{"1\r10\r10\r4\r1.0\r10\r",
-                     {" 4.87", "7759.754", "  5.085", "  7.760", " 12.540", "  4.869", "  9.000", "2.091",
-                      "2.000", "4.869"},
-                     {"10.00", "10.00", " 4.00", " 1.00", "10.00", " 4.87", "7759.75", " 5.09", " 7.76",
-                      "12.54", " 4.87", " 9.00", " 2.09", " 4.87"}},
-             // Connectors: N = 11, C = 15 used as 150.
-             Example{"2\r10\r10\r4\r65\r20\r",
-                     {" 6.42", "13474.144", "  6.424", " 13.474", " 10.436", "  6.753", "  9.000", "1.589",
-                      "2.000", "6.424"},
-                     {"10.00", "10.00", " 4.00", "65.00", "20.00", " 6.42", "13474.14", " 6.42", "13.47",
-                      "10.44", " 6.75", " 9.00", " 1.59", " 6.42"}},
-             Example{"2\r16\r12\r6\r85\r25\r",
-                     {" 8.69", "74314.755", "  9.126", " 20.643", " 13.904", "  8.690", " 11.520", "1.973",
-                      "3.000", "10.863"},
-                     {"16.00", "12.00", " 6.00", "85.00", "25.00", " 8.69", "74314.76", " 9.13", "20.64",
-                      "13.90", " 8.69", "11.52", " 1.97", "10.86"}},
-             // 50.7 is the connector 50 (N = 8, C = 15); the report keeps the typed value.
-             Example{"2\r10\r10\r4\r50,7\r20\r",
-                     {" 4.91", "13474.144", "  6.424", " 13.474", " 10.436", "  4.911", "  9.000", "1.215",
-                      "2.000", "4.911"},
-                     {"10.00", "10.00", " 4.00", "50.70", "20.00", " 4.91", "13474.14", " 6.42", "13.47",
-                      "10.44", " 4.91", " 9.00", " 1.21", " 4.91"}},
-         }) {
-        SCOPED_TRACE(shown(c.typed));
+    for (const WorkedExample& e : workedExamples()) {
+        if (e.program != "Compo1") continue;
+        SCOPED_TRACE(shown(valueKeys(e)));
         {
             ProgramSession session;
-            EXPECT_TRUE(session.runsUntilItWaits(compo1, std::string(introduction) + c.typed));
-            // The cursor behind row 16: label of 27 characters from column 4, erf e, 28 characters of unit.
-            expectScreen(session, resultScreen(c.screen),
-                         {4 + 27 + static_cast<int>(c.screen[9].size()) + 28, 16});
+            EXPECT_TRUE(session.runsUntilItWaits(compo1, typedKeys(e)));
+            expectScreen(session, e.screen, e.cursor);
         }
         ProgramSession session;
-        session.run(compo1, std::string(introduction) + c.typed + "\r1\rCOMPO1\r2\r");
-        EXPECT_EQ(cp850::toUtf8(session.report("COMPO1.dat")), report(c.report));
+        session.run(compo1, typedKeys(e) + "\r1\rCOMPO1\r2\r");
+        EXPECT_EQ(cp850::toUtf8(session.report("COMPO1.dat")), reportOf(e));
         expectScreen(session, {}, {1, 1}, false);  // cleared before the program ends
     }
 }

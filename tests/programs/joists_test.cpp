@@ -5,41 +5,20 @@
 #include "joist2.h"
 #include "memory_program_session.h"
 #include "program_checks.h"
+#include "worked_examples.h"
 
 namespace {
 
-constexpr std::string_view joist1Example = "80\r2\r2\r4\r20\r10\r";
-constexpr std::string_view joist2Example = "2\r10\r4\r20\r10\r";  // the load at mid-span
+// The worked examples (tests/support/worked_examples.cpp).
+const WorkedExample& joist1Case = workedExample("Joist1", "80;2;2;4;20;10");
+const WorkedExample& joist2Case = workedExample("Joist2", "2;10;4;20;10");  // the load at mid-span
+const std::string joist1Example = typedKeys(joist1Case);
+const std::string joist2Example = typedKeys(joist2Case);
 
 TEST(Joist1, WorkedExampleOnScreen) {
     ProgramSession session;
     EXPECT_TRUE(session.runsUntilItWaits(joist1, joist1Example));
-
-    EXPECT_EQ(session.row(2), "   " + std::string(bannerLine()));
-    EXPECT_EQ(session.rows(3, 22), (std::vector<std::string>{
-                                       "",
-                                       "   Deckenbalken als Einfeldträger mit Gleichlast q",
-                                       "   Eigengewicht des Balkens wird berücksichtigt !",
-                                       "",
-                                       "   Balkenabstand        [cm] e= 80",
-                                       "   Ständige Last     [kN/m²] g= 2",
-                                       "   Verkehrs-Last     [kN/m²] p= 2",
-                                       "   Stützweite            [m] l= 4",
-                                       "   Querschnitts-Höhe    [cm] h= 20",
-                                       "   Querschnitts-Breite  [cm] b= 10",
-                                       "",
-                                       "",
-                                       "   I                       = 6666.667 cm^4 > erf. I=8238.160 cm^4 ?",
-                                       "   Wy                      = 666.667 cm³ > erf. Wy=658.000 cm³ ?",
-                                       "   max.M                   = 658000.000 Ncm = 6.580 kNm",
-                                       "   Auflagerkräfte A=B      = 6580.000 N = 6.580 kN",
-                                       "   Sigma                   = 987.000 N/cm² < 1000 N/cm² ?",
-                                       "   Tau                     = 49.350 N/cm² < 90 N/cm² ?",
-                                       "   Auflagerpressung erf. e = 3.290 cm, bei Sigma = 0,2 kN/cm²",
-                                       "   Durchbiegung f          = 1.645 cm < max f=1.333 cm ?",
-                                   }));
-    EXPECT_EQ(console().screen.cursorColumn + 1, 1);  // the last row ended with a line end
-    EXPECT_EQ(console().screen.cursorRow + 1, 23);
+    expectScreen(session, joist1Case.screen, joist1Case.cursor);  // the last row ended with a line end
     EXPECT_EQ(console().screen.at(3, 3).attribute, 0x0F);
 }
 
@@ -49,32 +28,7 @@ TEST(Joist1, WorkedExampleReport) {
 
     // The answer to the repeat menu on the bottom row scrolled the dialog up by one.
     EXPECT_EQ(session.row(8), "   Dateiname (z.B. TRAEGER1) :TRAEGER1");
-    EXPECT_EQ(session.report("TRAEGER1.dat"),
-              ProgramSession::reportHead() +
-                  reportLines({"  Deckenbalken als Einfeldträger mit Gleichlast q"_cp850,
-                               " ",
-                               " ",
-                               "  Eingabedaten: ",
-                               " ",
-                               "  Balkenabstand     e= 80.00 cm",
-                               "  Ständige Last     g=  2.00 kN/m²"_cp850,
-                               "  Verkehrs-Last     p=  2.00 kN/m²"_cp850,
-                               "  Stützweite        l=  4.00 m"_cp850,
-                               "  Balkenquerschnitt h= 20.00 cm",
-                               "                    b= 10.00 cm",
-                               " ",
-                               " ",
-                               " ",
-                               "  Berechnete Werte: ",
-                               " ",
-                               "  Trägheitsmoment       I= 6666.67 > 8238.16 cm^4 ?"_cp850,
-                               "  Widerstandsmoment    Wy= 666.67 > 658.00 cm³ ?"_cp850,
-                               "  max. Moment          My=  6.58 kNm",
-                               "  Auflagerkräfte      A=B=  6.58 kN"_cp850,
-                               "  Sigma                  = 987.00 N/cm² < 1000 N/cm² ?"_cp850,
-                               "  Tau                    = 49.35 N/cm² < 90 N/cm² ?"_cp850,
-                               "  Auflagerpressung erf. e=  3.29 cm, bei Sigma =  200 N/cm²"_cp850,
-                               "  Durchbiegung          f=  1.64 <  1.33 cm ?"}));
+    EXPECT_EQ(cp850::toUtf8(session.report("TRAEGER1.dat")), reportOf(joist1Case));
 }
 
 // Both joists ask at row 24 whether to save and at row 25 whether to go on;
@@ -155,34 +109,7 @@ TEST(Joist1DeathTest, FaultsEndTheProgramBeforeAnyResultRow) {
 TEST(Joist2, WorkedExampleOnScreen) {
     ProgramSession session;
     EXPECT_TRUE(session.runsUntilItWaits(joist2, joist2Example));
-
-    EXPECT_EQ(session.row(2), "   " + std::string(bannerLine()));
-    EXPECT_EQ(session.rows(3, 23),
-              (std::vector<std::string>{
-                  "",
-                  "   Deckenbalken als Einfeldträger mit einer Einzellast",
-                  "",
-                  "",
-                  "   Angriffspkt der Last  [m] x= 2",
-                  "   Last                 [kN] F= 10",
-                  "   Stützweite            [m] l= 4",
-                  "   Querschnitts-Höhe    [cm] h= 20",
-                  "   Querschnitts-Breite  [cm] b= 10",
-                  "",
-                  "",
-                  "   I                        = 6666.667 cm^4 > erf. I=10000.000 cm^4 ?",
-                  "   Wy                       = 666.667 cm³ > erf. Wy=1000.000 cm³ ?",
-                  "   max.M                    = 1000000.000 Ncm =  10.000 kNm",
-                  "   Auflagerkraft  A         = 5000.000 N =  5.000 kN",
-                  "   Auflagerkraft  B         = 5000.000 N =  5.000 kN",
-                  "   Sigma                    = 1500.000 N/cm² < 1000 N/cm² ?",
-                  "   Tau Aufl. A              = 37.500 N/cm² < 90 N/cm² ?",
-                  "   Tau Aufl. B              = 37.500 N/cm² < 90 N/cm² ?",
-                  "   Auflagerpressung  erf. e = 2.500 cm, bei Sigma = 0,2 kN/cm²",
-                  "   Durchbiegung f           = 1.997 cm < max f=1.333 cm ?",
-              }));
-    EXPECT_EQ(console().screen.cursorColumn + 1, 1);
-    EXPECT_EQ(console().screen.cursorRow + 1, 24);
+    expectScreen(session, joist2Case.screen, joist2Case.cursor);
     EXPECT_EQ(console().screen.at(3, 3).attribute, 0x0F);
 }
 
@@ -192,33 +119,7 @@ TEST(Joist2, WorkedExampleReport) {
     session.run(joist2, std::string(joist2Example) + "\r1\rTRAEGER2\r2\r");
 
     EXPECT_EQ(session.row(8), "   Dateiname (z.B. TRAEGER2) :TRAEGER2");  // scrolled up by one
-    EXPECT_EQ(session.report("TRAEGER2.dat"),
-              ProgramSession::reportHead() +
-                  reportLines({"  Deckenbalken als Einfeldträger mit einer Einzellast"_cp850,
-                               " ",
-                               " ",
-                               "  Eingabedaten: ",
-                               " ",
-                               "  Angriffspkt der Last x=  2.00 m",
-                               "  Last                 F= 10.00 kN",
-                               "  Stützweite           l=  4.00 m"_cp850,
-                               "  Balkenquerschnitt    h= 20.00 cm",
-                               "                       b= 10.00 cm",
-                               " ",
-                               " ",
-                               " ",
-                               "  Berechnete Werte: ",
-                               " ",
-                               "  Trägheitsmoment       I= 6666.67 > 10000.00 cm^4 ?"_cp850,
-                               "  Widerstandsmoment    Wy= 666.67 > 1000.00 cm³ ?"_cp850,
-                               "  max. Moment          My= 10.00 kNm",
-                               "  Auflagerkraft         A=  5.00 kN",
-                               "  Auflagerkraft         B=  5.00 kN",
-                               "  Sigma                  = 1500.00 N/cm² < 1000 N/cm² ?"_cp850,
-                               "  Tau Auflager A         = 37.50 N/cm² < 90 N/cm²"_cp850,
-                               "  Tau Auflager B         = 37.50 N/cm² < 90 N/cm²"_cp850,
-                               "  Auflagerpressung erf. e=  2.50 cm, bei Sigma =  200 N/cm²"_cp850,
-                               "  Durchbiegung          f=  2.00 <  1.33 cm ?"}));
+    EXPECT_EQ(cp850::toUtf8(session.report("TRAEGER2.dat")), reportOf(joist2Case));
 }
 
 // erf I and f take the distance of the load to the nearer support: a load

@@ -4,6 +4,7 @@
 #include "memory_program_session.h"
 #include "program_checks.h"
 #include "rafter1.h"
+#include "worked_examples.h"
 
 namespace {
 
@@ -12,80 +13,23 @@ std::string typed(std::string_view pitch, std::string_view h = "20") {
     return "0,55\r0.2\r0.2\r" + std::string(pitch) + "\r4\r80\r" + std::string(h) + "\r10\r";
 }
 
+// The worked example (tests/support/worked_examples.cpp); its pitch is 35.
+const WorkedExample& workedCase = workedExample("Rafter1", "0,55;0.2;0.2;35;4;80;20;10");
+
 TEST(Rafter1, WorkedExampleOnScreen) {
     ProgramSession session;
-    EXPECT_TRUE(session.runsUntilItWaits(rafter1, typed("35")));  // at the save menu
-
-    EXPECT_EQ(session.row(2), "   " + std::string(bannerLine()));
-    EXPECT_EQ(session.rows(3, 25),
-              (std::vector<std::string>{
-                  "",
-                  "   Einfeldsparren",
-                  "",
-                  "",
-                  "   Dacheindeckung [0,55]   [kN/m²] g1= 0,55",
-                  "   Konstruktion   [0,20]   [kN/m²] g2= 0.2",
-                  "   Unterdecke     [0,20]   [kN/m²] g3= 0.2",
-                  "   Dachneigung in °                  = 35",
-                  "   Grundmaß                     [m] l= 4",
-                  "   Sparrenabstand              [cm] e= 80",
-                  "   Querschnitts-Höhe           [cm] h= 20",
-                  "   Querschnitts-Breite         [cm] b= 10",
-                  "",
-                  "",
-                  "   Sigma                           = 524.354 N/cm² < 1000 N/cm² ?",
-                  "   Tau                             = 26.032 N/cm² < zulTau= 45.900 N/cm² ?",
-                  "   Auflagerpressung         erf. e = 5.77 cm > vrh. e= 6.10 cm ?",
-                  "   Durchbiegung           max. f e = 1.30 cm < zul. f= 2.44 cm ?",
-                  "   Abheben                  F trag = -1.52 kN/cm² < 0 ?",
-                  "",
-                  "",
-                  "   (1) Daten in Datei speichern ? (2) Weiter ?",  // no wait before it
-                  "",
-              }));
-    EXPECT_EQ(console().screen.cursorColumn + 1, 48);
-    EXPECT_EQ(console().screen.at(3, 3).attribute, 0x07);  // no colour of its own
+    EXPECT_TRUE(session.runsUntilItWaits(rafter1, typedKeys(workedCase)));  // at the save menu
+    expectScreen(session, workedCase.screen, workedCase.cursor);            // no wait before the save menu
+    EXPECT_EQ(console().screen.at(3, 3).attribute, 0x07);                   // no colour of its own
 }
 
 // The report's own texts: "Grundmass", the fixed 90 N/cm² and M and A.
 TEST(Rafter1, WorkedExampleReport) {
     ProgramSession session;
-    session.run(rafter1, typed("35") + "1\rRAFTER1\r2\r");
+    session.run(rafter1, typedKeys(workedCase) + "1\rRAFTER1\r2\r");
 
     EXPECT_EQ(session.row(8), "   Dateiname (z.B. RAFTER1) :RAFTER1");  // scrolled up by one
-    EXPECT_EQ(session.report("RAFTER1.dat"),
-              ProgramSession::reportHead() +
-                  reportLines({"  Einfeldsparren",
-                               " ",
-                               "  Als Schneelast wird s = 0,75 kN/m² angenommen und"_cp850,
-                               "  je nach Dachneigung mit ks abgemindert. ",
-                               "  Die Windlast wird für h > 8 m über Geländeoberkante berechnet. "_cp850,
-                               "  Als Kerve wird 3,5 cm angenommen => Winkel-Obholz = h-3,5 ",
-                               " ",
-                               " ",
-                               "  Eingabedaten: ",
-                               " ",
-                               "  Dacheindeckung        g1= 0.550 kN/m²"_cp850,
-                               "  Konstruktion          g2= 0.200 kN/m²"_cp850,
-                               "  Unterdecke            g3= 0.200 kN/m²"_cp850,
-                               "  Dachneigung             = 35.00°"_cp850,
-                               "  Grundmass              l=  4.00 m",
-                               "  Sparrenabstand         e= 80.00 cm",
-                               "  Querschnitts-Höhe      h= 20.00 cm"_cp850,
-                               "  Querschnitts-Breite    b= 10.00 cm",
-                               " ",
-                               " ",
-                               " ",
-                               "  Berechnete Werte: ",
-                               " ",
-                               "  max. Moment          My= 4.37 kNm",
-                               "  Auflagerkräfte      A=B= 4.12 kN"_cp850,
-                               "  Sigma                  = 524.35 N/cm² < 1000 N/cm² ?"_cp850,
-                               "  Tau                    = 26.03 N/cm² < 90 N/cm² ?"_cp850,
-                               "  Auflagerpressung erf. e= 5.77 cm, > vrh. e= 6.102 cm ?",
-                               "  Durchbiegung          f= 1.30 < 2.44 cm ?",
-                               "  Abheben               f= -1.52 <  0 ?",
-                               " "}));
+    EXPECT_EQ(cp850::toUtf8(session.report("RAFTER1.dat")), reportOf(workedCase));
 }
 
 // The pitch is cut to whole degrees for the snow factor: the bending stress

@@ -3,71 +3,26 @@
 #include "memory_program_session.h"
 #include "program_checks.h"
 #include "rectsec.h"
+#include "worked_examples.h"
 
 namespace {
 
+// The worked example (tests/support/worked_examples.cpp).
+const WorkedExample& workedCase = workedExample("Rectsec", "20;10;6");
+
 TEST(Rectsec, WorkedExampleOnScreenAndInTheReport) {
     ProgramSession session;
-    session.run(rectsec, "20\r10\r6\r\r1\rTEIL1\r2\r");
+    session.run(rectsec, typedKeys(workedCase) + "\r1\rTEIL1\r2\r");
 
-    EXPECT_EQ(session.report("TEIL1.dat"),
-              ProgramSession::reportHead() + reportLines({"  Statische Werte von Rechteckquerschnitten",
-                                                          " ",
-                                                          " ",
-                                                          "  Eingabedaten: ",
-                                                          " ",
-                                                          "  Höhe         h= 20.00 cm"_cp850,
-                                                          "  Breite       b= 10.00 cm",
-                                                          "  Gamma         =  6.00 kN/m³"_cp850,
-                                                          " ",
-                                                          " ",
-                                                          " ",
-                                                          "  Berechnete Werte: ",
-                                                          " ",
-                                                          "  A             = 200.000 cm²"_cp850,
-                                                          "  G             = 120.000 N/m",
-                                                          "  Wy            = 666.667 cm³"_cp850,
-                                                          "  Iy            = 6666.667 cm^4",
-                                                          "  Wz            = 333.333 cm³"_cp850,
-                                                          "  Iz            = 1666.667 cm^4",
-                                                          "  iz            =   2.890 cm",
-                                                          "  iy            =   5.780 cm",
-                                                          " "}));
+    EXPECT_EQ(cp850::toUtf8(session.report("TEIL1.dat")), reportOf(workedCase));
     EXPECT_EQ(session.row(4), "   Statische Werte von Rechteckquerschnitten");
     EXPECT_EQ(session.row(9), "   Dateiname (z.B. TEIL1) :TEIL1");
 }
 
 TEST(Rectsec, ResultScreen) {
     ProgramSession session;
-    EXPECT_TRUE(session.runsUntilItWaits(rectsec, "20\r10\r6\r"));
-    const char* expected[] = {
-        "",
-        "",  // the banner, compared below
-        "",
-        "   Statische Werte von Rechteckquerschnitten",
-        "",
-        "   ý=Spezifisches Gewicht, für Nadelholz z.B. 6.0 kN/m³",
-        "",
-        "   Höhe       [cm] h= 20",
-        "   Breite     [cm] b= 10",
-        "   Gamma   [kN/m³] ý= 6",
-        "",
-        "   A  = 200.000 cm²",
-        "   G  = 120.000 N/m",
-        "   Wy = 666.667 cm³",
-        "   Iy = 6666.667 cm^4",
-        "   Wz = 333.333 cm³",
-        "   Iz = 1666.667 cm^4",
-        "   iz =   2.890 cm",
-        "   iy =   5.780 cm",
-    };
-    for (int y = 1; y <= 19; ++y) {
-        if (y == 2) continue;
-        EXPECT_EQ(cp850::toUtf8(session.row(y)), expected[y - 1]) << "row " << y;
-    }
-    EXPECT_EQ(session.row(2), "   " + std::string(bannerLine()));
-    EXPECT_EQ(console().screen.cursorColumn + 1, 19);  // right behind " cm"
-    EXPECT_EQ(console().screen.cursorRow + 1, 19);
+    EXPECT_TRUE(session.runsUntilItWaits(rectsec, typedKeys(workedCase)));
+    expectScreen(session, workedCase.screen, workedCase.cursor);  // the cursor right behind " cm"
     EXPECT_EQ(console().screen.at(3, 3).attribute, 0x0F);
 }
 

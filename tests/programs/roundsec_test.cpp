@@ -3,8 +3,13 @@
 #include "memory_program_session.h"
 #include "program_checks.h"
 #include "roundsec.h"
+#include "worked_examples.h"
 
 namespace {
+
+// The worked examples (tests/support/worked_examples.cpp): d = 20 and d = 10.
+const WorkedExample& d20 = workedExample("Roundsec", "20;6");
+const WorkedExample& d10 = workedExample("Roundsec", "10 6");
 
 std::vector<std::string> resultRows(const ProgramSession& session) {
     std::vector<std::string> rows;
@@ -12,43 +17,20 @@ std::vector<std::string> resultRows(const ProgramSession& session) {
     return rows;
 }
 
+// Rows 11 to 18 of the example's screen.
+std::vector<std::string> resultRowsOf(const WorkedExample& example) {
+    std::vector<std::string> rows;
+    for (int y = 11; y <= 18; ++y) rows.push_back(example.screen.contains(y) ? example.screen.at(y) : "");
+    return rows;
+}
+
 TEST(Roundsec, WorkedExamplesOnScreenAndInTheReport) {
     ProgramSession session;
     // d = 20 with its report, then a second pass with d = 10.
-    EXPECT_TRUE(session.runsUntilItWaits(roundsec, "20\r6\r\r1\rTEIL2\r1\r10\r6\r"));
+    EXPECT_TRUE(session.runsUntilItWaits(roundsec, typedKeys(d20) + "\r1\rTEIL2\r1\r" + typedKeys(d10)));
 
-    EXPECT_EQ(session.report("TEIL2.dat"),
-              ProgramSession::reportHead() + reportLines({"  Statische Werte von Rundquerschnitten",
-                                                          " ",
-                                                          " ",
-                                                          "  Eingabedaten: ",
-                                                          " ",
-                                                          "  Durchmesser   d= 20.00 cm",
-                                                          "  Gamma          =  6.00 kN/m³"_cp850,
-                                                          " ",
-                                                          " ",
-                                                          " ",
-                                                          "  Berechnete Werte: ",
-                                                          " ",
-                                                          "  U             =  62.832 cm",
-                                                          "  A             = 314.159 cm²"_cp850,
-                                                          "  G             = 188.495 N/m",
-                                                          "  I             = 7853.975 cm^4",
-                                                          "  W             = 785.397 cm³"_cp850,
-                                                          "  i             =   5.000 cm",
-                                                          " ",
-                                                          "  max Sk = 7.500 m für Lambda = 150"_cp850,
-                                                          " "}));
-
-    EXPECT_EQ(cp850::toUtf8(session.row(4)), "   Statische Werte von Rundquerschnitten");
-    EXPECT_EQ(cp850::toUtf8(session.row(8)), "   Durchmesser    [cm] d= 10");
-    EXPECT_EQ(cp850::toUtf8(session.row(9)), "   Gamma       [kN/m³] ý= 6");
-    EXPECT_EQ(resultRows(session),
-              (std::vector<std::string>{"   U = 31.416 cm", "   A = 78.540 cm²", "   G = 47.124 N/m",
-                                        "   I = 490.873 cm^4", "   W = 98.175 cm³", "   i = 2.500 cm", "",
-                                        "   max Sk = 3.750 m für max Lambda = 150"}));
-    EXPECT_EQ(console().screen.cursorColumn + 1, 41);  // right behind "150"
-    EXPECT_EQ(console().screen.cursorRow + 1, 18);
+    EXPECT_EQ(cp850::toUtf8(session.report("TEIL2.dat")), reportOf(d20));
+    expectScreen(session, d10.screen, d10.cursor);  // the cursor right behind "150"
 }
 
 TEST(Roundsec, EdgeInputs) {
@@ -57,9 +39,7 @@ TEST(Roundsec, EdgeInputs) {
         std::vector<std::string> rows;
     };
     for (const Case& c : {
-             Case{"20\r6\r",
-                  {"   U = 62.832 cm", "   A = 314.159 cm²", "   G = 188.495 N/m", "   I = 7853.975 cm^4",
-                   "   W = 785.397 cm³", "   i = 5.000 cm", "", "   max Sk = 7.500 m für max Lambda = 150"}},
+             Case{"20\r6\r", resultRowsOf(d20)},
              Case{"0\r6\r",
                   {"   U = 0.000 cm", "   A = 0.000 cm²", "   G = 0.000 N/m", "   I = 0.000 cm^4",
                    "   W = 0.000 cm³", "   i = 0.000 cm", "", "   max Sk = 0.000 m für max Lambda = 150"}},

@@ -9,6 +9,8 @@
 #include "notch2.h"
 #include "notch3.h"
 #include "program_checks.h"
+#include "program_routines.h"
+#include "worked_examples.h"
 
 namespace {
 
@@ -21,88 +23,15 @@ constexpr Program notch1Program{"Notch1", notch1}, notch2Program{"Notch2", notch
 
 std::string utf8Row(const ProgramSession& session, int y) { return cp850::toUtf8(session.row(y)); }
 
-struct Example {
-    Program program;
-    const char* typed;  // h, b, hA and α
-    Rows rows;
-};
-
-Rows singleStepRows(const char* F, const char* tv, const char* lv, const char* sigmaD) {
-    return {
-        {15, std::string("   Aufnehmbare Strebendruck-Kraft       F = ") + F + " kN"},
-        {16, std::string("   Versatztiefe                        tv = ") + tv + " cm"},
-        {17, std::string("   erf. Vorholzlänge             erf. lv >= ") + lv + " cm"},
-        {18, std::string("   SigmaD-Nachweis der Strebe             = ") + sigmaD + " N/cm² < 1000 N/cm² ?"}};
-}
-
-Rows doubleStepRows(const char* F, const char* tv1, const char* tv2, const char* lv1, const char* lv2,
-                    const char* sigmaD) {
-    return {
-        {14, std::string("   Aufnehmbare Strebendruck-Kraft        F = ") + F + " kN"},
-        {15, std::string("   Versatztiefe                        tv1 = ") + tv1 + " cm"},
-        {16, std::string("   Versatztiefe                        tv2 = ") + tv2 + " cm"},
-        {17, std::string("   erf. Vorholzlänge             erf. lv1 >= ") + lv1 + " cm"},
-        {18, std::string("   erf. Vorholzlänge             erf. lv2 >= ") + lv2 + " cm"},
-        {19, std::string("   SigmaD-Nachweis der Strebe             = ") + sigmaD + " N/cm² < 1000 N/cm² ?"}};
-}
-
-// One row of the result screen.
-Rows row(int y, const std::string& text) { return {{y, text}}; }
-
+// The worked examples (tests/support/worked_examples.cpp): the rows each pins.
 TEST(Notch, WorkedExamplesOnTheResultScreen) {
-    for (const Example& e : {
-             Example{notch1Program, "14\r10\r16\r30\r", singleStepRows("29.23", "4.00", "28.12", "208.77")},
-             // hA / 4 = 5 is an odd whole number: the depth stays 4
-             Example{notch1Program, "14\r10\r20\r30\r", singleStepRows("29.23", "4.00", "28.12", "208.77")},
-             Example{notch1Program, "12\r10\r12\r60\r", singleStepRows("14.00", "2.00", "7.78", "116.67")},
-             // the 60° row just inside the upper end
-             Example{notch1Program, "12\r10\r12\r60.9\r", singleStepRows("14.00", "2.00", "7.78", "116.67")},
-             Example{notch1Program, "14\r10\r16\r11\r",
-                     row(17, "   erf. Vorholzlänge             erf. lv >= 34.28 cm")},
-             Example{notch1Program, "14\r10\r16\r12\r",
-                     row(17, "   erf. Vorholzlänge             erf. lv >= 34.36 cm")},
-             Example{notch1Program, "14\r10\r16\r27\r",
-                     row(15, "   Aufnehmbare Strebendruck-Kraft       F = 29.46 kN")},
-             // the divisor goes from 4 to 5 at 50°
-             Example{notch1Program, "14\r10\r24\r49.9\r", singleStepRows("42.06", "6.00", "30.66", "300.43")},
-             Example{notch1Program, "14\r10\r24\r50\r", singleStepRows("28.02", "4.00", "20.00", "200.11")},
-             Example{notch1Program, "14\r10\r1\r30\r", singleStepRows("0.00", "0.00", "0.00", "0.00")},
-             // negative inputs give negative results without a message, the
-             // decimal comma reads as a point
-             Example{notch1Program, "-14\r10\r16,5\r30\r",
-                     singleStepRows("29.23", "4.00", "28.12", "-208.77")},
-
-             Example{notch2Program, "14\r10\r16\r30\r", singleStepRows("24.25", "4.00", "23.32", "173.20")},
-             Example{notch2Program, "14\r10\r20\r30\r", singleStepRows("24.25", "4.00", "23.32", "173.20")},
-             Example{notch2Program, "12\r10\r12\r60\r", singleStepRows("11.48", "2.00", "6.38", "95.70")},
-             // the 5° row just inside the lower end
-             Example{notch2Program, "14\r10\r16\r5\r", singleStepRows("31.86", "4.00", "35.24", "227.54")},
-             Example{notch2Program, "14\r10\r16\r6\r",
-                     row(15, "   Aufnehmbare Strebendruck-Kraft       F = 31.46 kN")},
-             Example{notch2Program, "14\r10\r16\r7\r",
-                     row(15, "   Aufnehmbare Strebendruck-Kraft       F = 35.06 kN")},
-             Example{notch2Program, "14\r10\r16\r35\r",
-                     row(15, "   Aufnehmbare Strebendruck-Kraft       F = 20.90 kN")},
-             Example{notch2Program, "14\r10\r16\r36\r",
-                     row(15, "   Aufnehmbare Strebendruck-Kraft       F = 23.14 kN")},
-             Example{notch2Program, "14\r10\r1\r30\r", singleStepRows("0.00", "0.00", "0.00", "0.00")},
-
-             Example{notch3Program, "14\r10\r16\r30\r",
-                     doubleStepRows("47.63", "3.20", "4.00", "22.50", "45.82", "340.22")},
-             Example{notch3Program, "14\r10\r20\r30\r",
-                     doubleStepRows("47.63", "3.20", "4.00", "22.50", "45.82", "340.22")},
-             Example{notch3Program, "12\r10\r12\r60\r",
-                     doubleStepRows("22.68", "1.60", "2.00", "6.22", "12.60", "189.03")},
-             Example{notch3Program, "14\r10\r16\r7\r",
-                     row(14, "   Aufnehmbare Strebendruck-Kraft        F = 61.09 kN")},
-             Example{notch3Program, "14\r10\r1\r30\r",
-                     doubleStepRows("0.00", "0.00", "0.00", "0.00", "0.00", "0.00")},
-         }) {
+    for (const WorkedExample& e : workedExamples()) {
+        if (!e.program.starts_with("Notch")) continue;
         ProgramSession session;
         // No wait after the results: the save menu takes the first answer.
-        EXPECT_TRUE(session.runsUntilItWaits(e.program.routine, std::string(e.typed) + "2\r"));
-        for (const auto& [y, text] : e.rows)
-            EXPECT_EQ(utf8Row(session, y), text) << e.program.name << " " << e.typed << " row " << y;
+        EXPECT_TRUE(session.runsUntilItWaits(routineOf(e.program), typedKeys(e) + "2\r"));
+        for (const auto& [y, text] : e.resultRows)
+            EXPECT_EQ(utf8Row(session, y), text) << e.program << " " << e.line << " row " << y;
     }
 }
 
@@ -183,59 +112,9 @@ TEST(Notch, ResultScreensKeepTheStartUpAttribute) {
     }
 }
 
-// The report of Notch1's worked example, from line 3 on.
-const std::vector<std::string> frontStepReport = {
-    "  Stirnversatz für Winkel von 5° - 60° !",
-    " ",
-    "  Es wird die zulässige Strebendruck-Kraft berechnet.",
-    "  Ebenfalls die erforderliche Versatztiefe und Vorholzlänge.",
-    " ",
-    " ",
-    "  Eingabedaten: ",
-    " ",
-    "  Höhe der Strebe                      h= 14.000 cm",
-    "  Breite der Strebe und Anschlußstab   b= 10.000 cm",
-    "  Höhe Anschlußstab                    h= 16.000 cm",
-    "  Anschlußwinkel                        = 30.00°",
-    " ",
-    " ",
-    " ",
-    "  Berechnete Werte: ",
-    " ",
-    "  Aufnehmbare Strebendruck-Kraft            F = 29.23 kN",
-    "  Versatztiefe                             tv = 4.00 cm",
-    "  Erforderliche Vorholzlänge              lv1 = 28.12 cm",
-    "  SigmaD-Nachweis der Strebe                  = 208.77 N/cm² < 1000 N/cm² ?",
-    " ",
-    " ",
-    "  Für lv sollte min. 20 cm genommen werden, wegen Spaltgefahr des Holzes.",
-    "  Der Versatz ist durch Bolzen, Laschen, etc. konstruktiv zu sichern.",
-    " ",
-};
-
-std::vector<std::string> heelStepReport() {
-    std::vector<std::string> report = frontStepReport;
-    report[0] = "  Fersenversatz für Winkel von 5° - 60° !";
-    report[17] = "  Aufnehmbare Strebendruck-Kraft            F = 24.25 kN";
-    report[19] = "  Erforderliche Vorholzlänge              lv2 = 23.32 cm";
-    report[20] = "  SigmaD-Nachweis der Strebe                  = 173.20 N/cm² < 1000 N/cm² ?";
-    return report;
-}
-
-std::vector<std::string> doubleStepReport() {
-    std::vector<std::string> report = frontStepReport;
-    report[0] = "  Doppelter-Versatz für Winkel von 5° - 60° !";
-    report.erase(report.begin() + 17, report.begin() + 21);
-    const std::vector<std::string> results = {
-        "  Aufnehmbare Strebendruck-Kraft             F = 47.63 kN",
-        "  Versatztiefe                             tv1 = 3.20 cm",
-        "  Versatztiefe                             tv2 = 4.00 cm",
-        "  Erforderliche Vorholzlänge               lv1 = 22.50 cm",
-        "  Erforderliche Vorholzlänge               lv2 = 45.82 cm",
-        "  SigmaD-Nachweis der Strebe                  = 340.22 N/cm² < 1000 N/cm² ?",
-    };
-    report.insert(report.begin() + 17, results.begin(), results.end());
-    return report;
+// The report of h = 14, b = 10, hA = 16, α = 30, from line 3 on.
+const std::vector<std::string>& reportOf30Degrees(const char* program) {
+    return workedExample(program, "14;10;16;30").report;
 }
 
 // A report file's text as UTF-8: its common head, then these lines.
@@ -254,10 +133,12 @@ struct Saved {
 
 TEST(Notch, WorkedExampleReportsAndTheirSaveDialogs) {
     for (const Saved& s : {
-             Saved{notch1Program, "1", "   Stirnversatz - für Winkel von 5° bis 60° !", frontStepReport},
-             Saved{notch2Program, "0", "   Fersenversatz - für Winkel von 5° bis 60° !", heelStepReport()},
+             Saved{notch1Program, "1", "   Stirnversatz - für Winkel von 5° bis 60° !",
+                   reportOf30Degrees("Notch1")},
+             Saved{notch2Program, "0", "   Fersenversatz - für Winkel von 5° bis 60° !",
+                   reportOf30Degrees("Notch2")},
              Saved{notch3Program, "1.5", "   Doppelter-Versatz - für Winkel von 5° bis 60° !",
-                   doubleStepReport()},
+                   reportOf30Degrees("Notch3")},
          }) {
         ProgramSession session;
         EXPECT_TRUE(session.runsUntilItWaits(s.program.routine,
@@ -273,15 +154,8 @@ TEST(Notch, WorkedExampleReportsAndTheirSaveDialogs) {
 TEST(Notch, ASecondPassStartsFromAClearedInputScreen) {
     ProgramSession session;
     session.run(notch2, "14\r10\r16\r30\r2\r1\r12\r10\r12\r60\r1\rzwei\r2\r");
-    std::vector<std::string> report = heelStepReport();
-    report[8] = "  Höhe der Strebe                      h= 12.000 cm";
-    report[10] = "  Höhe Anschlußstab                    h= 12.000 cm";
-    report[11] = "  Anschlußwinkel                        = 60.00°";
-    report[17] = "  Aufnehmbare Strebendruck-Kraft            F = 11.48 kN";
-    report[18] = "  Versatztiefe                             tv = 2.00 cm";
-    report[19] = "  Erforderliche Vorholzlänge              lv2 = 6.38 cm";
-    report[20] = "  SigmaD-Nachweis der Strebe                  = 95.70 N/cm² < 1000 N/cm² ?";
-    EXPECT_EQ(cp850::toUtf8(session.report("zwei.dat")), reportText(report));
+    EXPECT_EQ(cp850::toUtf8(session.report("zwei.dat")),
+              reportText(workedExample("Notch2", "12;10;12;60").report));
     EXPECT_EQ(session.directory.names(), "zwei.dat");
 }
 

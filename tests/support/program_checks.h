@@ -14,6 +14,7 @@
 #include "memory_program_session.h"
 #include "platform.h"
 #include "rows.h"
+#include "worked_examples.h"
 
 // The whole screen: the rows given, the credits line on row 2 unless
 // `banner` is false, every other row blank; and, when given, the cursor at
@@ -63,4 +64,12 @@ inline void expectRunErrorsBelow(void (*routine)(), std::initializer_list<FaultC
             testing::ExitedWithCode(4),
             c.lastEcho + "\nRunError #" + std::to_string(c.runError) + " at [0-9A-F]{8}" + end);
     }
+}
+
+// The report the example saves, as UTF-8: every report's two first lines,
+// then the example's.
+inline std::string reportOf(const WorkedExample& example) {
+    std::string all = cp850::toUtf8(ProgramSession::reportHead());
+    for (const std::string& line : example.report) all += line + "\r\n";
+    return all;
 }

@@ -12,6 +12,7 @@
 
 #include "temp_directory.h"
 #include "terminal_session.h"
+#include "worked_examples.h"
 
 // The built binary of a program, by name ("Colum3").
 inline std::string programPath(std::string_view name) {
@@ -40,6 +41,14 @@ std::string toCp850(std::string_view utf8);
 ::testing::AssertionResult reportMatches(const std::string& path,
                                          const std::vector<std::string>& expectedUtf8,
                                          const std::string& bannerRow);
+
+// The same for the report a worked example saves.
+inline ::testing::AssertionResult reportMatches(const std::string& path, const WorkedExample& example,
+                                                const std::string& bannerRow) {
+    std::vector<std::string> lines = {" ", "  (credits line)"};
+    lines.insert(lines.end(), example.report.begin(), example.report.end());
+    return reportMatches(path, lines, bannerRow);
+}
 
 // The pty's settings `now` are those of `before`.
 ::testing::AssertionResult sameModes(const termios& before, const termios& now);
