@@ -7,6 +7,7 @@
 
 #include "session_checks.h"
 #include "terminal_session.h"
+#include "worked_examples.h"
 
 namespace {
 
@@ -21,11 +22,10 @@ protected:
     }
 
     // Types the five values, each waiting for its prompt first.
-    void enterValues(const std::vector<std::string_view>& prompts,
-                     const std::vector<std::string_view>& values) {
+    void enterValues(const std::vector<std::string_view>& prompts, const std::vector<std::string>& values) {
         for (std::size_t i = 0; i < prompts.size(); ++i) {
             ASSERT_TRUE(waitsBehind(term, 6 + static_cast<int>(i), prompts[i]));
-            term.type(std::string(values[i]) + "\r");
+            term.type(values[i] + "\r");
         }
     }
 
@@ -46,6 +46,16 @@ const std::vector<std::string_view> connectorPrompts = {
     "   Dübelabstand                           [cm]  e= ",
 };
 
+// The worked examples (tests/support/worked_examples.cpp): their first value
+// answers the question, the five others the screen it opens.
+const WorkedExample& connectors = workedExample("Compo1", "2;10;10;4;65;20");
+const WorkedExample& bolts = workedExample("Compo1", "1;10;10;4;1.6;10");
+
+std::vector<std::string> valuesAfterTheQuestion(const WorkedExample& example) {
+    const std::vector<std::string> values = typedValues(example);
+    return {values.begin() + 1, values.end()};
+}
+
 TEST_F(Compo1Session, RefusedConnectorThenSavedResultThenBolts) {
     const std::string banner = term.row(2);
     EXPECT_TRUE(bannerAtColumn4(banner));
@@ -62,7 +72,7 @@ TEST_F(Compo1Session, RefusedConnectorThenSavedResultThenBolts) {
 
     term.type("\r");
     ASSERT_TRUE(waitsBehind(term, 4, question));
-    term.type("2\r");
+    term.type(typedValues(connectors).front() + "\r");
     ASSERT_TRUE(rowBecomes(term, 4, "   Dübelverbindung Typ D [GEKA]"));
     ASSERT_NO_FATAL_FAILURE(enterValues(connectorPrompts, {"10", "10", "4", "64,9", "20"}));
     ASSERT_TRUE(rowBecomes(term, 14, "   Dübeldurchmesser = 64.90 mm gibt es nicht !"));
@@ -73,14 +83,10 @@ TEST_F(Compo1Session, RefusedConnectorThenSavedResultThenBolts) {
     ASSERT_TRUE(waitsBehind(term, 6, connectorPrompts[0]));
     EXPECT_EQ(term.row(4), "   Dübelverbindung Typ D [GEKA]");
     for (int r : {7, 9, 14}) EXPECT_EQ(term.row(r), "") << "row " << r << " was not cleared";
-    ASSERT_NO_FATAL_FAILURE(enterValues(connectorPrompts, {"10", "10", "4", "65", "20"}));
+    ASSERT_NO_FATAL_FAILURE(enterValues(connectorPrompts, valuesAfterTheQuestion(connectors)));
 
-    ASSERT_TRUE(waitsBehind(term, 16, "   Auflagerpressung  erf. e = 6.424 cm , bei Sigma = 0,2 kN/cm²"));
-    EXPECT_EQ(term.row(5), "   Zulässige q-Last => zul q =  6.42 kN/m");
-    EXPECT_EQ(term.row(8), "   effektiv I                                  efI = 13474.144 cm^4");
-    EXPECT_EQ(term.row(9), "   Randspgn in den Angeschlossenen Gurtteilen => q =   6.424 kN/m");
-    EXPECT_EQ(term.row(12), "   Verbindungsmittel                          => q =   6.753 kN/m");
-    EXPECT_EQ(term.row(15), "   Durchbiegung           f = 1.589 cm < z.B. l/200 = 2.000 cm ??");
+    ASSERT_TRUE(waitsBehind(term, 16, connectors.screen.at(16)));
+    for (const auto& [r, text] : connectors.screen) EXPECT_EQ(term.row(r), text) << "row " << r;
 
     term.type("\r");
     ASSERT_TRUE(waitsBehind(term, 20, saveMenu));
@@ -92,54 +98,17 @@ TEST_F(Compo1Session, RefusedConnectorThenSavedResultThenBolts) {
     term.type("traeger\r");
     ASSERT_TRUE(waitsBehind(term, 22, repeatMenu));
     EXPECT_EQ(dir.fileNames(), std::vector<std::string>{"traeger.dat"});
-    EXPECT_TRUE(reportMatches(
-        dir.path() + "/traeger.dat",
-        {
-            " ",
-            "  (credits line)",
-            "  Berechnung und Bemessung eines mehrteiligen nachgiebig",
-            "  verbundenen Biegeträgers aus Nadelholz ",
-            " ",
-            " ",
-            "  Eingabedaten: ",
-            " ",
-            "  Querschnitt eines Holzes   h : 10.00 cm",
-            "                             b : 10.00 cm",
-            "  Stützweite                   :  4.00 m",
-            "  Verbindungsmitteldurchmesser : 65.00 => Dübel = mm / Bolzen = cm",
-            "  Verbindungsmittel-Abstand    : 20.00 cm",
-            " ",
-            " ",
-            " ",
-            "  Berechnete Werte: ",
-            " ",
-            "  Zulässige q-Last =>  :  6.42 kN/m",
-            " ",
-            "  effektiv I                                        efI= 13474.14 cm^4",
-            "  Randspannungen in den angeschlossenen Gurtteilen => q=  6.42 kN/m",
-            "  Randspannungen in den Stegteilen                 => q= 13.47 kN/m",
-            "  Schwerpunktspannungen                            => q= 10.44 kN/m",
-            "  Verbindungsmittel                                => q=  6.75 kN/m",
-            "  Schubspannungen im Holz                          => q=  9.00 kN/m",
-            " ",
-            "  Durchbiegung                                        f=  1.59 cm",
-            "  Auflagerpressung                               erf. e=  6.42 cm, bei Sigma = 0,2 kN/cm²",
-            " ",
-        },
-        banner));
+    EXPECT_TRUE(reportMatches(dir.path() + "/traeger.dat", connectors, banner));
 
     // The second pass starts at the question, without the introduction.
     term.type("1\r");
     ASSERT_TRUE(waitsBehind(term, 4, question));
     for (int r : {5, 9, 13, 22}) EXPECT_EQ(term.row(r), "") << "row " << r << " was not cleared";
-    term.type("1\r");
+    term.type(typedValues(bolts).front() + "\r");
     ASSERT_TRUE(rowBecomes(term, 4, "   Bolzenverbindung"));
-    ASSERT_NO_FATAL_FAILURE(enterValues(boltPrompts, {"10", "10", "4", "1.6", "10"}));
-    ASSERT_TRUE(waitsBehind(term, 16, "   Auflagerpressung  erf. e = 6.163 cm , bei Sigma = 0,2 kN/cm²"));
-    EXPECT_EQ(term.row(5), "   Zulässige q-Last => zul q =  6.16 kN/m");
-    EXPECT_EQ(term.row(8), "   effektiv I                                  efI = 12047.859 cm^4");
-    EXPECT_EQ(term.row(13), "   Schubspgn im Holz                          => q =   9.000 kN/m");
-    EXPECT_EQ(term.row(15), "   Durchbiegung           f = 1.705 cm < z.B. l/200 = 2.000 cm ??");
+    ASSERT_NO_FATAL_FAILURE(enterValues(boltPrompts, valuesAfterTheQuestion(bolts)));
+    ASSERT_TRUE(waitsBehind(term, 16, bolts.screen.at(16)));
+    for (const auto& [r, text] : bolts.screen) EXPECT_EQ(term.row(r), text) << "row " << r;
 
     term.type("\r");
     ASSERT_TRUE(waitsBehind(term, 20, saveMenu));

@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "session_checks.h"
 #include "terminal_session.h"
+#include "worked_examples.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ constexpr std::string_view heightPrompt = "   Höhe der Strebe                  
 constexpr std::string_view widthPrompt = "   Breite der Strebe und Anschlußstab   [cm] b= ";
 constexpr std::string_view memberPrompt = "   Höhe Anschlußstab                    [cm] h= ";
 constexpr std::string_view anglePrompt = "   Anschlußwinkel                        [°]  = ";
-constexpr std::string_view stressRow = "   SigmaD-Nachweis der Strebe             = ";
+constexpr std::string_view prompts[] = {heightPrompt, widthPrompt, memberPrompt, anglePrompt};
 
 class NotchSession : public ::testing::Test {
 protected:
@@ -29,12 +29,10 @@ protected:
     }
 
     // Types the four values, each waiting for its prompt first.
-    void enterJoint(std::string_view h, std::string_view b, std::string_view hA, std::string_view alpha) {
-        for (auto [row, prompt, value] :
-             {std::tuple{8, heightPrompt, h}, std::tuple{9, widthPrompt, b}, std::tuple{10, memberPrompt, hA},
-              std::tuple{11, anglePrompt, alpha}}) {
-            ASSERT_TRUE(waitsBehind(term, row, prompt));
-            term.type(std::string(value) + "\r");
+    void enterJoint(const std::vector<std::string>& values) {
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            ASSERT_TRUE(waitsBehind(term, 8 + static_cast<int>(i), prompts[i]));
+            term.type(values[i] + "\r");
         }
     }
 
@@ -42,39 +40,10 @@ protected:
     TerminalSession term;
 };
 
-// The report of h = 14, b = 10, hA = 16, α = 30.
-const std::vector<std::string> reportOfWorkedExample = {
-    " ",
-    "  (credits line)",
-    "  Doppelter-Versatz für Winkel von 5° - 60° !",
-    " ",
-    "  Es wird die zulässige Strebendruck-Kraft berechnet.",
-    "  Ebenfalls die erforderliche Versatztiefe und Vorholzlänge.",
-    " ",
-    " ",
-    "  Eingabedaten: ",
-    " ",
-    "  Höhe der Strebe                      h= 14.000 cm",
-    "  Breite der Strebe und Anschlußstab   b= 10.000 cm",
-    "  Höhe Anschlußstab                    h= 16.000 cm",
-    "  Anschlußwinkel                        = 30.00°",
-    " ",
-    " ",
-    " ",
-    "  Berechnete Werte: ",
-    " ",
-    "  Aufnehmbare Strebendruck-Kraft             F = 47.63 kN",
-    "  Versatztiefe                             tv1 = 3.20 cm",
-    "  Versatztiefe                             tv2 = 4.00 cm",
-    "  Erforderliche Vorholzlänge               lv1 = 22.50 cm",
-    "  Erforderliche Vorholzlänge               lv2 = 45.82 cm",
-    "  SigmaD-Nachweis der Strebe                  = 340.22 N/cm² < 1000 N/cm² ?",
-    " ",
-    " ",
-    "  Für lv sollte min. 20 cm genommen werden, wegen Spaltgefahr des Holzes.",
-    "  Der Versatz ist durch Bolzen, Laschen, etc. konstruktiv zu sichern.",
-    " ",
-};
+// The worked examples (tests/support/worked_examples.cpp): h = 14, b = 10,
+// hA = 16, α = 30 saved; h = 12, b = 10, hA = 12, α = 60 the second pass.
+const WorkedExample& at30Degrees = workedExample("Notch3", "14;10;16;30");
+const WorkedExample& at60Degrees = workedExample("Notch3", "12;10;12;60");
 
 // The worked example with a mistyped angle, straight on to the save menu
 // (no Enter to wait for), saved; a second pass at 60° on a cleared screen is
@@ -85,18 +54,16 @@ TEST_F(NotchSession, WorkedExampleSavedThenASecondPass) {
     EXPECT_TRUE(bannerAtColumn4(banner));
     EXPECT_EQ(term.row(4), title);
 
-    ASSERT_NO_FATAL_FAILURE(enterJoint("14", "10", "16", "3O"));
+    std::vector<std::string> values = typedValues(at30Degrees);
+    const std::string angle = values.back();
+    values.back() = "3O";
+    ASSERT_NO_FATAL_FAILURE(enterJoint(values));
     ASSERT_TRUE(waitsBehind(term, 12, retryMessage));
     EXPECT_EQ(term.row(11), std::string(anglePrompt) + "3O");
-    term.type("30\r");
+    term.type(angle + "\r");
     ASSERT_TRUE(waitsBehind(term, 24, saveMenu)) << "the save menu follows the results at once";
 
-    EXPECT_EQ(term.row(14), "   Aufnehmbare Strebendruck-Kraft        F = 47.63 kN");
-    EXPECT_EQ(term.row(15), "   Versatztiefe                        tv1 = 3.20 cm");
-    EXPECT_EQ(term.row(16), "   Versatztiefe                        tv2 = 4.00 cm");
-    EXPECT_EQ(term.row(17), "   erf. Vorholzlänge             erf. lv1 >= 22.50 cm");
-    EXPECT_EQ(term.row(18), "   erf. Vorholzlänge             erf. lv2 >= 45.82 cm");
-    EXPECT_EQ(term.row(19), std::string(stressRow) + "340.22 N/cm² < 1000 N/cm² ?");
+    for (const auto& [r, text] : at30Degrees.resultRows) EXPECT_EQ(term.row(r), text) << "row " << r;
     EXPECT_EQ(term.row(21), "   Für lv1 sollte min. 20 cm genommen werden, wegen Spaltgefahr des Holzes.");
     EXPECT_EQ(term.row(22), "   Der Versatz ist durch Bolzen, Laschen, etc. konstruktiv zu sichern.");
 
@@ -108,17 +75,16 @@ TEST_F(NotchSession, WorkedExampleSavedThenASecondPass) {
     ASSERT_TRUE(waitsBehind(term, 25, repeatMenu));
     EXPECT_EQ(term.row(9), "   Dateiname (z.B. STREBE1) :strebe");
     EXPECT_EQ(dir.fileNames(), std::vector<std::string>{"strebe.dat"});
-    EXPECT_TRUE(reportMatches(dir.path() + "/strebe.dat", reportOfWorkedExample, banner));
+    EXPECT_TRUE(reportMatches(dir.path() + "/strebe.dat", at30Degrees, banner));
 
     term.type("1\r");
     ASSERT_TRUE(waitsBehind(term, 8, heightPrompt));
     EXPECT_EQ(term.row(4), title);
     for (int r : {9, 11, 14, 19, 24, 25}) EXPECT_EQ(term.row(r), "") << "row " << r << " was not cleared";
 
-    ASSERT_NO_FATAL_FAILURE(enterJoint("12", "10", "12", "60"));
+    ASSERT_NO_FATAL_FAILURE(enterJoint(typedValues(at60Degrees)));
     ASSERT_TRUE(waitsBehind(term, 24, saveMenu));
-    EXPECT_EQ(term.row(14), "   Aufnehmbare Strebendruck-Kraft        F = 22.68 kN");
-    EXPECT_EQ(term.row(19), std::string(stressRow) + "189.03 N/cm² < 1000 N/cm² ?");
+    for (const auto& [r, text] : at60Degrees.resultRows) EXPECT_EQ(term.row(r), text) << "row " << r;
     term.type("2\r");
     ASSERT_TRUE(waitsBehind(term, 25, repeatMenu));
     term.type("2\r");
@@ -128,14 +94,14 @@ TEST_F(NotchSession, WorkedExampleSavedThenASecondPass) {
     // The last screen stays, moved up one row by the Enter on the bottom row.
     EXPECT_EQ(term.row(23), std::string(saveMenu) + "2");
     EXPECT_EQ(term.row(24), std::string(repeatMenu) + "2");
-    EXPECT_EQ(term.row(18), std::string(stressRow) + "189.03 N/cm² < 1000 N/cm² ?");
+    EXPECT_EQ(term.row(18), at60Degrees.resultRows.at(19));
     EXPECT_EQ(dir.fileNames(), std::vector<std::string>{"strebe.dat"});
 }
 
 // 61° is not in the tables: the message below the input, Enter, and the
 // program ends normally without a result or a menu.
 TEST_F(NotchSession, AnAngleOutOfRangeEndsTheProgramAfterEnter) {
-    ASSERT_NO_FATAL_FAILURE(enterJoint("14", "10", "16", "61"));
+    ASSERT_NO_FATAL_FAILURE(enterJoint({"14", "10", "16", "61"}));
     const std::string message = "   Winkel liegt nicht zwischen 5° und 60° Grad !";
     ASSERT_TRUE(term.waitUntil([&] {
         return term.row(16) == message && term.cursor() == std::pair{1, 17};

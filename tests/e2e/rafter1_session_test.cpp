@@ -7,6 +7,7 @@
 
 #include "session_checks.h"
 #include "terminal_session.h"
+#include "worked_examples.h"
 
 namespace {
 
@@ -39,6 +40,9 @@ protected:
     TerminalSession term;
 };
 
+// The worked example (tests/support/worked_examples.cpp), saved.
+const WorkedExample& at35Degrees = workedExample("Rafter1", "0,55;0.2;0.2;35;4;80;20;10");
+
 TEST_F(Rafter1Session, RejectedPitchThenASavedResultAndASecondPass) {
     const std::string banner = term.row(2);
     EXPECT_TRUE(bannerAtColumn4(banner));
@@ -55,19 +59,19 @@ TEST_F(Rafter1Session, RejectedPitchThenASavedResultAndASecondPass) {
     for (int r : {8, 10, 14, 16}) EXPECT_EQ(term.row(r), "") << "row " << r << " was not cleared";
 
     // The width is mistyped first and corrected behind the message.
-    ASSERT_NO_FATAL_FAILURE(enterRafter({"0,55", "0.2", "0.2", "35", "4", "80", "20", "1O"}));
+    std::vector<std::string> values = typedValues(at35Degrees);
+    const std::string width = values.back();
+    values.back() = "1O";
+    ASSERT_NO_FATAL_FAILURE(enterRafter(values));
     ASSERT_TRUE(waitsBehind(term, 15, retryMessage));
-    term.type("10\r");
+    term.type(width + "\r");
 
     // No wait: the save menu follows the results at once.
     ASSERT_TRUE(waitsBehind(term, 24, saveMenu)) << term.screenDump();
-    EXPECT_EQ(term.row(15), std::string(retryMessage) + "10");
+    EXPECT_EQ(term.row(15), std::string(retryMessage) + width);
     EXPECT_EQ(term.row(16), "");
-    EXPECT_EQ(term.row(17), "   Sigma                           = 524.354 N/cm² < 1000 N/cm² ?");
-    EXPECT_EQ(term.row(18), "   Tau                             = 26.032 N/cm² < zulTau= 45.900 N/cm² ?");
-    EXPECT_EQ(term.row(19), "   Auflagerpressung         erf. e = 5.77 cm > vrh. e= 6.10 cm ?");
-    EXPECT_EQ(term.row(20), "   Durchbiegung           max. f e = 1.30 cm < zul. f= 2.44 cm ?");
-    EXPECT_EQ(term.row(21), "   Abheben                  F trag = -1.52 kN/cm² < 0 ?");
+    // The rows below the corrected width, up to the save menu.
+    for (int r = 17; r <= 21; ++r) EXPECT_EQ(term.row(r), at35Degrees.screen.at(r)) << "row " << r;
 
     term.type("1\r");
     ASSERT_TRUE(waitsBehind(term, 9, "   Dateiname (z.B. RAFTER1) :"));
@@ -76,41 +80,7 @@ TEST_F(Rafter1Session, RejectedPitchThenASavedResultAndASecondPass) {
     term.type("dach\r");
     ASSERT_TRUE(waitsBehind(term, 25, repeatMenu));
     EXPECT_EQ(dir.fileNames(), std::vector<std::string>{"dach.dat"});
-    EXPECT_TRUE(reportMatches(dir.path() + "/dach.dat",
-                              {" ",
-                               "  (credits line)",
-                               "  Einfeldsparren",
-                               " ",
-                               "  Als Schneelast wird s = 0,75 kN/m² angenommen und",
-                               "  je nach Dachneigung mit ks abgemindert. ",
-                               "  Die Windlast wird für h > 8 m über Geländeoberkante berechnet. ",
-                               "  Als Kerve wird 3,5 cm angenommen => Winkel-Obholz = h-3,5 ",
-                               " ",
-                               " ",
-                               "  Eingabedaten: ",
-                               " ",
-                               "  Dacheindeckung        g1= 0.550 kN/m²",
-                               "  Konstruktion          g2= 0.200 kN/m²",
-                               "  Unterdecke            g3= 0.200 kN/m²",
-                               "  Dachneigung             = 35.00°",
-                               "  Grundmass              l=  4.00 m",
-                               "  Sparrenabstand         e= 80.00 cm",
-                               "  Querschnitts-Höhe      h= 20.00 cm",
-                               "  Querschnitts-Breite    b= 10.00 cm",
-                               " ",
-                               " ",
-                               " ",
-                               "  Berechnete Werte: ",
-                               " ",
-                               "  max. Moment          My= 4.37 kNm",
-                               "  Auflagerkräfte      A=B= 4.12 kN",
-                               "  Sigma                  = 524.35 N/cm² < 1000 N/cm² ?",
-                               "  Tau                    = 26.03 N/cm² < 90 N/cm² ?",
-                               "  Auflagerpressung erf. e= 5.77 cm, > vrh. e= 6.102 cm ?",
-                               "  Durchbiegung          f= 1.30 < 2.44 cm ?",
-                               "  Abheben               f= -1.52 <  0 ?",
-                               " "},
-                              banner));
+    EXPECT_TRUE(reportMatches(dir.path() + "/dach.dat", at35Degrees, banner));
 
     // A steeper roof with less snow (ks = 0.62 at 45 degrees), not saved.
     term.type("1\r");

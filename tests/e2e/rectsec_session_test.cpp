@@ -8,6 +8,7 @@
 
 #include "session_checks.h"
 #include "terminal_session.h"
+#include "worked_examples.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ constexpr std::string_view title = "   Statische Werte von Rechteckquerschnitten
 constexpr std::string_view heightPrompt = "   Höhe       [cm] h= ";
 constexpr std::string_view widthPrompt = "   Breite     [cm] b= ";
 constexpr std::string_view gammaPrompt = "   Gamma   [kN/m³] ý= ";
+constexpr std::string_view prompts[] = {heightPrompt, widthPrompt, gammaPrompt};
 
 class RectsecSession : public ::testing::Test {
 protected:
@@ -25,13 +27,11 @@ protected:
     }
 
     // Types the three values, each waiting for its prompt first.
-    void enterSection(std::string_view h, std::string_view b, std::string_view gamma) {
-        ASSERT_TRUE(waitsBehind(term, 8, heightPrompt));
-        term.type(std::string(h) + "\r");
-        ASSERT_TRUE(waitsBehind(term, 9, widthPrompt));
-        term.type(std::string(b) + "\r");
-        ASSERT_TRUE(waitsBehind(term, 10, gammaPrompt));
-        term.type(std::string(gamma) + "\r");
+    void enterSection(const std::vector<std::string>& values) {
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            ASSERT_TRUE(waitsBehind(term, 8 + static_cast<int>(i), prompts[i]));
+            term.type(values[i] + "\r");
+        }
     }
 
     // Waits for the save dialog, checks it and types the file name.
@@ -48,33 +48,8 @@ protected:
     TerminalSession term;
 };
 
-// The report for h=20, b=10, Gamma=6.
-const std::vector<std::string> reportH20B10 = {
-    " ",
-    "  (credits line)",
-    "  Statische Werte von Rechteckquerschnitten",
-    " ",
-    " ",
-    "  Eingabedaten: ",
-    " ",
-    "  Höhe         h= 20.00 cm",
-    "  Breite       b= 10.00 cm",
-    "  Gamma         =  6.00 kN/m³",
-    " ",
-    " ",
-    " ",
-    "  Berechnete Werte: ",
-    " ",
-    "  A             = 200.000 cm²",
-    "  G             = 120.000 N/m",
-    "  Wy            = 666.667 cm³",
-    "  Iy            = 6666.667 cm^4",
-    "  Wz            = 333.333 cm³",
-    "  Iz            = 1666.667 cm^4",
-    "  iz            =   2.890 cm",
-    "  iy            =   5.780 cm",
-    " ",
-};
+// The worked example (tests/support/worked_examples.cpp): h=20, b=10, Gamma=6.
+const WorkedExample& h20b10 = workedExample("Rectsec", "20;10;6");
 
 // The worked example, with the Gamma first mistyped and then given with a
 // decimal comma; "x" at the save menu saves too.
@@ -84,10 +59,11 @@ TEST_F(RectsecSession, WorkedExampleWithRetriedInputIsShownAndSaved) {
     EXPECT_EQ(term.row(4), title);
     EXPECT_EQ(term.row(6), "   ý=Spezifisches Gewicht, für Nadelholz z.B. 6.0 kN/m³");
 
-    term.type("20\r");
+    const std::vector<std::string> values = typedValues(h20b10);
+    term.type(values[0] + "\r");
     ASSERT_TRUE(waitsBehind(term, 9, widthPrompt));
-    EXPECT_EQ(term.row(8), "   Höhe       [cm] h= 20");
-    term.type("10\r");
+    EXPECT_EQ(term.row(8), h20b10.screen.at(8));
+    term.type(values[1] + "\r");
     ASSERT_TRUE(waitsBehind(term, 10, gammaPrompt));
 
     term.type("2x\r");
@@ -97,14 +73,9 @@ TEST_F(RectsecSession, WorkedExampleWithRetriedInputIsShownAndSaved) {
     ASSERT_TRUE(waitsBehind(term, 11, std::string(retryMessage) + "6,0"));
     term.type("\r");
 
-    ASSERT_TRUE(waitsBehind(term, 19, "   iy =   5.780 cm"));
-    EXPECT_EQ(term.row(12), "   A  = 200.000 cm²");
-    EXPECT_EQ(term.row(13), "   G  = 120.000 N/m");
-    EXPECT_EQ(term.row(14), "   Wy = 666.667 cm³");
-    EXPECT_EQ(term.row(15), "   Iy = 6666.667 cm^4");
-    EXPECT_EQ(term.row(16), "   Wz = 333.333 cm³");
-    EXPECT_EQ(term.row(17), "   Iz = 1666.667 cm^4");
-    EXPECT_EQ(term.row(18), "   iz =   2.890 cm");
+    // The results below the retried Gamma.
+    ASSERT_TRUE(waitsBehind(term, 19, h20b10.screen.at(19)));
+    for (int r = 12; r <= 18; ++r) EXPECT_EQ(term.row(r), h20b10.screen.at(r)) << "row " << r;
 
     term.type("\r");
     ASSERT_TRUE(waitsBehind(term, 22, saveMenu));
@@ -112,7 +83,7 @@ TEST_F(RectsecSession, WorkedExampleWithRetriedInputIsShownAndSaved) {
     ASSERT_NO_FATAL_FAILURE(saveUnder("TEIL1"));
     ASSERT_TRUE(waitsBehind(term, 24, repeatMenu));
     EXPECT_EQ(dir.fileNames(), std::vector<std::string>{"TEIL1.dat"});
-    EXPECT_TRUE(reportMatches(dir.path() + "/TEIL1.dat", reportH20B10, banner));
+    EXPECT_TRUE(reportMatches(dir.path() + "/TEIL1.dat", h20b10, banner));
 
     term.type("2\r");
     EXPECT_EQ(term.waitForExit(), 0) << term.screenDump();
@@ -124,8 +95,8 @@ TEST_F(RectsecSession, WorkedExampleWithRetriedInputIsShownAndSaved) {
 // room left for ".dat".
 TEST_F(RectsecSession, SecondPassAfterSkippedSaveIsStoredUnderTwelveByteName) {
     const std::string banner = term.row(2);
-    ASSERT_NO_FATAL_FAILURE(enterSection("20", "10", "6"));
-    ASSERT_TRUE(waitsBehind(term, 19, "   iy =   5.780 cm"));
+    ASSERT_NO_FATAL_FAILURE(enterSection(typedValues(h20b10)));
+    ASSERT_TRUE(waitsBehind(term, 19, h20b10.screen.at(19)));
     term.type("\r");
     ASSERT_TRUE(waitsBehind(term, 22, saveMenu));
     term.type("2\r");
@@ -137,7 +108,7 @@ TEST_F(RectsecSession, SecondPassAfterSkippedSaveIsStoredUnderTwelveByteName) {
     EXPECT_EQ(term.row(4), title);
     for (int r : {9, 10, 12, 19, 22, 24}) EXPECT_EQ(term.row(r), "") << "row " << r << " was not cleared";
 
-    ASSERT_NO_FATAL_FAILURE(enterSection("10", "20", "5"));
+    ASSERT_NO_FATAL_FAILURE(enterSection({"10", "20", "5"}));
     ASSERT_TRUE(waitsBehind(term, 19, "   iy =   2.890 cm"));
     EXPECT_EQ(term.row(12), "   A  = 200.000 cm²");
     EXPECT_EQ(term.row(13), "   G  = 100.000 N/m");
@@ -154,18 +125,19 @@ TEST_F(RectsecSession, SecondPassAfterSkippedSaveIsStoredUnderTwelveByteName) {
     ASSERT_TRUE(waitsBehind(term, 24, repeatMenu));
     EXPECT_EQ(dir.fileNames(), std::vector<std::string>{"abcdefghijkl"});
 
-    std::vector<std::string> report = reportH20B10;
-    report[7] = "  Höhe         h= 10.00 cm";
-    report[8] = "  Breite       b= 20.00 cm";
-    report[9] = "  Gamma         =  5.00 kN/m³";
-    report[16] = "  G             = 100.000 N/m";
-    report[17] = "  Wy            = 333.333 cm³";
-    report[18] = "  Iy            = 1666.667 cm^4";
-    report[19] = "  Wz            = 666.667 cm³";
-    report[20] = "  Iz            = 6666.667 cm^4";
-    report[21] = "  iz            =   5.780 cm";
-    report[22] = "  iy            =   2.890 cm";
-    EXPECT_TRUE(reportMatches(dir.path() + "/abcdefghijkl", report, banner));
+    // The worked example's report with the turned section's values.
+    WorkedExample turned = h20b10;
+    turned.report[5] = "  Höhe         h= 10.00 cm";
+    turned.report[6] = "  Breite       b= 20.00 cm";
+    turned.report[7] = "  Gamma         =  5.00 kN/m³";
+    turned.report[14] = "  G             = 100.000 N/m";
+    turned.report[15] = "  Wy            = 333.333 cm³";
+    turned.report[16] = "  Iy            = 1666.667 cm^4";
+    turned.report[17] = "  Wz            = 666.667 cm³";
+    turned.report[18] = "  Iz            = 6666.667 cm^4";
+    turned.report[19] = "  iz            =   5.780 cm";
+    turned.report[20] = "  iy            =   2.890 cm";
+    EXPECT_TRUE(reportMatches(dir.path() + "/abcdefghijkl", turned, banner));
 
     term.type("2\r");
     EXPECT_EQ(term.waitForExit(), 0) << term.screenDump();

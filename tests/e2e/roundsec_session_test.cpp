@@ -8,6 +8,7 @@
 
 #include "session_checks.h"
 #include "terminal_session.h"
+#include "worked_examples.h"
 
 namespace {
 
@@ -23,17 +24,22 @@ protected:
         ASSERT_TRUE(term.waitForRawMode()) << "the program reads keys without raw mode";
     }
 
-    // Types both values, each waiting for its prompt first.
-    void enterSection(std::string_view d, std::string_view gamma) {
+    // Types the example's two values, each waiting for its prompt first.
+    void enterSection(const WorkedExample& example) {
+        const std::vector<std::string> values = typedValues(example);
         ASSERT_TRUE(waitsBehind(term, 8, diameterPrompt));
-        term.type(std::string(d) + "\r");
+        term.type(values.at(0) + "\r");
         ASSERT_TRUE(waitsBehind(term, 9, gammaPrompt));
-        term.type(std::string(gamma) + "\r");
+        term.type(values.at(1) + "\r");
     }
 
     TempDirectory dir;  // outlives the program
     TerminalSession term;
 };
+
+// The worked examples (tests/support/worked_examples.cpp).
+const WorkedExample& d20 = workedExample("Roundsec", "20;6");
+const WorkedExample& d10 = workedExample("Roundsec", "10 6");
 
 // The worked example d=20 is saved; the repeat menu then starts a second pass
 // on a cleared screen with d=10, which is not saved.
@@ -43,16 +49,9 @@ TEST_F(RoundsecSession, WorkedExamplesOfTwoPassesAndTheReportOfTheFirst) {
     EXPECT_EQ(term.row(4), title);
     EXPECT_EQ(term.row(6), "   ý=Spezifisches Gewicht, für Nadelholz z.B. 6.0 kN/m³");
 
-    ASSERT_NO_FATAL_FAILURE(enterSection("20", "6"));
-    ASSERT_TRUE(waitsBehind(term, 18, "   max Sk = 7.500 m für max Lambda = 150"));
-    EXPECT_EQ(term.row(8), "   Durchmesser    [cm] d= 20");
-    EXPECT_EQ(term.row(9), "   Gamma       [kN/m³] ý= 6");
-    EXPECT_EQ(term.row(11), "   U = 62.832 cm");
-    EXPECT_EQ(term.row(12), "   A = 314.159 cm²");
-    EXPECT_EQ(term.row(13), "   G = 188.495 N/m");
-    EXPECT_EQ(term.row(14), "   I = 7853.975 cm^4");
-    EXPECT_EQ(term.row(15), "   W = 785.397 cm³");
-    EXPECT_EQ(term.row(16), "   i = 5.000 cm");
+    ASSERT_NO_FATAL_FAILURE(enterSection(d20));
+    ASSERT_TRUE(waitsBehind(term, 18, d20.screen.at(18)));
+    for (const auto& [r, text] : d20.screen) EXPECT_EQ(term.row(r), text) << "row " << r;
     EXPECT_EQ(term.row(17), "");
 
     term.type("\r");
@@ -66,46 +65,16 @@ TEST_F(RoundsecSession, WorkedExamplesOfTwoPassesAndTheReportOfTheFirst) {
     term.type("TEIL2\r");
     ASSERT_TRUE(waitsBehind(term, 24, repeatMenu));
     EXPECT_EQ(dir.fileNames(), std::vector<std::string>{"TEIL2.dat"});
-    const std::vector<std::string> report = {
-        " ",
-        "  (credits line)",
-        "  Statische Werte von Rundquerschnitten",
-        " ",
-        " ",
-        "  Eingabedaten: ",
-        " ",
-        "  Durchmesser   d= 20.00 cm",
-        "  Gamma          =  6.00 kN/m³",
-        " ",
-        " ",
-        " ",
-        "  Berechnete Werte: ",
-        " ",
-        "  U             =  62.832 cm",
-        "  A             = 314.159 cm²",
-        "  G             = 188.495 N/m",
-        "  I             = 7853.975 cm^4",
-        "  W             = 785.397 cm³",
-        "  i             =   5.000 cm",
-        " ",
-        "  max Sk = 7.500 m für Lambda = 150",
-        " ",
-    };
-    EXPECT_TRUE(reportMatches(dir.path() + "/TEIL2.dat", report, banner));
+    EXPECT_TRUE(reportMatches(dir.path() + "/TEIL2.dat", d20, banner));
 
     term.type("1\r");
     ASSERT_TRUE(waitsBehind(term, 8, diameterPrompt));
     EXPECT_EQ(term.row(4), title);
     for (int r : {9, 11, 18, 22, 24}) EXPECT_EQ(term.row(r), "") << "row " << r << " was not cleared";
 
-    ASSERT_NO_FATAL_FAILURE(enterSection("10", "6"));
-    ASSERT_TRUE(waitsBehind(term, 18, "   max Sk = 3.750 m für max Lambda = 150"));
-    EXPECT_EQ(term.row(11), "   U = 31.416 cm");
-    EXPECT_EQ(term.row(12), "   A = 78.540 cm²");
-    EXPECT_EQ(term.row(13), "   G = 47.124 N/m");
-    EXPECT_EQ(term.row(14), "   I = 490.873 cm^4");
-    EXPECT_EQ(term.row(15), "   W = 98.175 cm³");
-    EXPECT_EQ(term.row(16), "   i = 2.500 cm");
+    ASSERT_NO_FATAL_FAILURE(enterSection(d10));
+    ASSERT_TRUE(waitsBehind(term, 18, d10.screen.at(18)));
+    for (const auto& [r, text] : d10.screen) EXPECT_EQ(term.row(r), text) << "row " << r;
 
     term.type("\r");
     ASSERT_TRUE(waitsBehind(term, 22, saveMenu));
@@ -116,12 +85,12 @@ TEST_F(RoundsecSession, WorkedExamplesOfTwoPassesAndTheReportOfTheFirst) {
     EXPECT_TRUE(terminalRestored(term));
     // Declining to save the second pass left the first report alone.
     EXPECT_EQ(dir.fileNames(), std::vector<std::string>{"TEIL2.dat"});
-    EXPECT_TRUE(reportMatches(dir.path() + "/TEIL2.dat", report, banner));
+    EXPECT_TRUE(reportMatches(dir.path() + "/TEIL2.dat", d20, banner));
 }
 
 TEST_F(RoundsecSession, CtrlCAtTheRepeatMenuEndsWithRunError306AndRestoresTheTerminal) {
-    ASSERT_NO_FATAL_FAILURE(enterSection("20", "6"));
-    ASSERT_TRUE(waitsBehind(term, 18, "   max Sk = 7.500 m für max Lambda = 150"));
+    ASSERT_NO_FATAL_FAILURE(enterSection(d20));
+    ASSERT_TRUE(waitsBehind(term, 18, d20.screen.at(18)));
     term.type("\r");
     ASSERT_TRUE(waitsBehind(term, 22, saveMenu));
     term.type("2\r");

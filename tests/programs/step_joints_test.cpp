@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "notch3.h"
 #include "program_checks.h"
 #include "program_routines.h"
+#include "rows.h"
 #include "worked_examples.h"
 
 namespace {
@@ -35,115 +37,78 @@ TEST(Notch, WorkedExamplesOnTheResultScreen) {
     }
 }
 
+// The worked example each program's last tests take: h = 14, b = 10,
+// hA = 16, α = 30.
+constexpr std::string_view at30Degrees = "14;10;16;30";
+
 struct ResultScreen {
     Program program;
-    std::vector<std::string> rows;  // from row 3 on; row 2 holds the banner
+    const char* title;
+    Rows notesAndMenus;  // below the result rows
 };
 
 // The whole result screen up to the repeat menu, which waits for its answer.
 TEST(Notch, ResultScreensKeepTheStartUpAttribute) {
-    const std::vector<std::string> inputRows = {
-        "",
-        "",  // the title, below
-        "   Berechnet wird die zulässige Strebendruck-Kraft, die Versatztiefe",
-        "   und die erf. Vorholzlänge",
-        "",
-        "   Höhe der Strebe                      [cm] h= 14",
-        "   Breite der Strebe und Anschlußstab   [cm] b= 10",
-        "   Höhe Anschlußstab                    [cm] h= 16",
-        "   Anschlußwinkel                        [°]  = 30",
-        "",
+    const char* const prompts[] = {
+        "   Höhe der Strebe                      [cm] h= ",
+        "   Breite der Strebe und Anschlußstab   [cm] b= ",
+        "   Höhe Anschlußstab                    [cm] h= ",
+        "   Anschlußwinkel                        [°]  = ",
     };
-    auto screen = [&](const char* title, std::vector<std::string> below) {
-        std::vector<std::string> rows = inputRows;
-        rows[1] = title;
-        rows.insert(rows.end(), below.begin(), below.end());
-        return rows;
+    const Rows singleStepBelow = {
+        {20, "   Für lv sollte min. 20 cm genommen werden, wegen Spaltgefahr des Holzes."},
+        {21, "   Der Versatz ist durch Bolzen, Laschen, etc. konstruktiv zu sichern."},
+        {23, "   (1) Daten in Datei speichern ? (2) Weiter ? 2"},
+        {24, "   (1) Weitere Eingabe ? (2) Beenden ?"},
     };
-    const std::vector<std::string> singleStepBelow = {
-        "",
-        "",
-        "   Aufnehmbare Strebendruck-Kraft       F = 29.23 kN",
-        "   Versatztiefe                        tv = 4.00 cm",
-        "   erf. Vorholzlänge             erf. lv >= 28.12 cm",
-        "   SigmaD-Nachweis der Strebe             = 208.77 N/cm² < 1000 N/cm² ?",
-        "",
-        "   Für lv sollte min. 20 cm genommen werden, wegen Spaltgefahr des Holzes.",
-        "   Der Versatz ist durch Bolzen, Laschen, etc. konstruktiv zu sichern.",
-        "",
-        "   (1) Daten in Datei speichern ? (2) Weiter ? 2",
-        "   (1) Weitere Eingabe ? (2) Beenden ?",
-        "",
-    };
-    std::vector<std::string> heelBelow = singleStepBelow;
-    heelBelow[2] = "   Aufnehmbare Strebendruck-Kraft       F = 24.25 kN";
-    heelBelow[4] = "   erf. Vorholzlänge             erf. lv >= 23.32 cm";
-    heelBelow[5] = "   SigmaD-Nachweis der Strebe             = 173.20 N/cm² < 1000 N/cm² ?";
     for (const ResultScreen& s : {
-             ResultScreen{notch1Program,
-                          screen("   Stirnversatz für Winkel von 5° - 60° !", singleStepBelow)},
-             ResultScreen{notch2Program, screen("   Fersenversatz für Winkel von 5° - 60° !", heelBelow)},
+             ResultScreen{notch1Program, "   Stirnversatz für Winkel von 5° - 60° !", singleStepBelow},
+             ResultScreen{notch2Program, "   Fersenversatz für Winkel von 5° - 60° !", singleStepBelow},
              ResultScreen{
                  notch3Program,
-                 screen("   Doppelter-Versatz für Winkel von 5° - 60° !",
-                        {
-                            "",
-                            "   Aufnehmbare Strebendruck-Kraft        F = 47.63 kN",
-                            "   Versatztiefe                        tv1 = 3.20 cm",
-                            "   Versatztiefe                        tv2 = 4.00 cm",
-                            "   erf. Vorholzlänge             erf. lv1 >= 22.50 cm",
-                            "   erf. Vorholzlänge             erf. lv2 >= 45.82 cm",
-                            "   SigmaD-Nachweis der Strebe             = 340.22 N/cm² < 1000 N/cm² ?",
-                            "",
-                            "   Für lv1 sollte min. 20 cm genommen werden, wegen Spaltgefahr des Holzes.",
-                            "   Der Versatz ist durch Bolzen, Laschen, etc. konstruktiv zu sichern.",
-                            "",
-                            "   (1) Daten in Datei speichern ? (2) Weiter ? 2",
-                            "   (1) Weitere Eingabe ? (2) Beenden ?",
-                        })},
+                 "   Doppelter-Versatz für Winkel von 5° - 60° !",
+                 {
+                     {21, "   Für lv1 sollte min. 20 cm genommen werden, wegen Spaltgefahr des Holzes."},
+                     {22, "   Der Versatz ist durch Bolzen, Laschen, etc. konstruktiv zu sichern."},
+                     {24, "   (1) Daten in Datei speichern ? (2) Weiter ? 2"},
+                     {25, "   (1) Weitere Eingabe ? (2) Beenden ?"},
+                 }},
          }) {
+        SCOPED_TRACE(s.program.name);
+        const WorkedExample& e = workedExample(s.program.name, at30Degrees);
         ProgramSession session;
-        EXPECT_TRUE(session.runsUntilItWaits(s.program.routine, "14\r10\r16\r30\r2\r"));
-        EXPECT_EQ(utf8Row(session, 1), "") << s.program.name;
-        EXPECT_EQ(session.row(2), "   " + std::string(bannerLine())) << s.program.name;
-        for (int y = 3; y <= 25; ++y)
-            EXPECT_EQ(utf8Row(session, y), s.rows[y - 3]) << s.program.name << " row " << y;
-        for (const Cell& cell : console().screen.cells) ASSERT_EQ(cell.attribute, 0x07) << s.program.name;
+        EXPECT_TRUE(session.runsUntilItWaits(s.program.routine, typedKeys(e) + "2\r"));
+
+        Rows rows = s.notesAndMenus;
+        rows[4] = s.title;
+        rows[5] = "   Berechnet wird die zulässige Strebendruck-Kraft, die Versatztiefe";
+        rows[6] = "   und die erf. Vorholzlänge";
+        const std::vector<std::string> values = typedValues(e);
+        for (std::size_t i = 0; i < values.size(); ++i)
+            rows[8 + static_cast<int>(i)] = prompts[i] + values[i];
+        rows.insert(e.resultRows.begin(), e.resultRows.end());
+        expectScreen(session, rows);
+        for (const Cell& cell : console().screen.cells) ASSERT_EQ(cell.attribute, 0x07);
     }
-}
-
-// The report of h = 14, b = 10, hA = 16, α = 30, from line 3 on.
-const std::vector<std::string>& reportOf30Degrees(const char* program) {
-    return workedExample(program, "14;10;16;30").report;
-}
-
-// A report file's text as UTF-8: its common head, then these lines.
-std::string reportText(const std::vector<std::string>& utf8Lines) {
-    std::string all = cp850::toUtf8(ProgramSession::reportHead());
-    for (const std::string& line : utf8Lines) all += line + "\r\n";
-    return all;
 }
 
 struct Saved {
     Program program;
     const char* saveAnswer;
     const char* dialogTitle;
-    std::vector<std::string> report;
 };
 
 TEST(Notch, WorkedExampleReportsAndTheirSaveDialogs) {
     for (const Saved& s : {
-             Saved{notch1Program, "1", "   Stirnversatz - für Winkel von 5° bis 60° !",
-                   reportOf30Degrees("Notch1")},
-             Saved{notch2Program, "0", "   Fersenversatz - für Winkel von 5° bis 60° !",
-                   reportOf30Degrees("Notch2")},
-             Saved{notch3Program, "1.5", "   Doppelter-Versatz - für Winkel von 5° bis 60° !",
-                   reportOf30Degrees("Notch3")},
+             Saved{notch1Program, "1", "   Stirnversatz - für Winkel von 5° bis 60° !"},
+             Saved{notch2Program, "0", "   Fersenversatz - für Winkel von 5° bis 60° !"},
+             Saved{notch3Program, "1.5", "   Doppelter-Versatz - für Winkel von 5° bis 60° !"},
          }) {
+        const WorkedExample& e = workedExample(s.program.name, at30Degrees);
         ProgramSession session;
         EXPECT_TRUE(session.runsUntilItWaits(s.program.routine,
-                                             "14\r10\r16\r30\r" + std::string(s.saveAnswer) + "\rstrebe\r"));
-        EXPECT_EQ(cp850::toUtf8(session.report("strebe.dat")), reportText(s.report)) << s.program.name;
+                                             typedKeys(e) + std::string(s.saveAnswer) + "\rstrebe\r"));
+        EXPECT_EQ(cp850::toUtf8(session.report("strebe.dat")), reportOf(e)) << s.program.name;
         EXPECT_EQ(utf8Row(session, 4), s.dialogTitle) << s.program.name;
         EXPECT_EQ(utf8Row(session, 9), "   Dateiname (z.B. STREBE1) :strebe") << s.program.name;
     }
@@ -152,10 +117,11 @@ TEST(Notch, WorkedExampleReportsAndTheirSaveDialogs) {
 // 1 in the repeat menu reads all four values anew; the report holds the
 // second pass only.
 TEST(Notch, ASecondPassStartsFromAClearedInputScreen) {
+    const WorkedExample& steep = workedExample("Notch2", "12;10;12;60");
     ProgramSession session;
-    session.run(notch2, "14\r10\r16\r30\r2\r1\r12\r10\r12\r60\r1\rzwei\r2\r");
-    EXPECT_EQ(cp850::toUtf8(session.report("zwei.dat")),
-              reportText(workedExample("Notch2", "12;10;12;60").report));
+    session.run(notch2, typedKeys(workedExample("Notch2", at30Degrees)) + "2\r1\r" + typedKeys(steep) +
+                            "1\rzwei\r2\r");
+    EXPECT_EQ(cp850::toUtf8(session.report("zwei.dat")), reportOf(steep));
     EXPECT_EQ(session.directory.names(), "zwei.dat");
 }
 
