@@ -176,8 +176,7 @@ public:
           routine_(routine),
           withReports_(options.format == BatchFormat::report),
           writer_(makeCaseWriter(options.format, card, options.cp850, localeCharset(), out)),
-          // A first run without values tells the result symbols and checks.
-          layout_(ScriptedCase({}, false).run(routine).layout) {}
+          layout_(layoutOf(routine)) {}
 
     CaseHandling take(int line, const std::vector<std::string>& values) {
         const CaseOutcome outcome = ScriptedCase(values, withReports_).run(routine_);

@@ -70,7 +70,7 @@ private:
         for (std::size_t i = 0; i < bytes.size(); ++i) {
             const unsigned char b = bytes[i];
             if (b == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') continue;
-            appendInCharset(out_, b < 0x80 ? char32_t{b} : cp850::glyphOf(b), charset_);
+            appendCp850Byte(out_, b, charset_);
         }
     }
 

@@ -87,9 +87,12 @@ char32_t characterOfByte(unsigned char b, TerminalCharset charset) {
     return b;
 }
 
+void appendCp850Byte(std::string& out, unsigned char b, TerminalCharset charset) {
+    appendInCharset(out, b < 0x80 ? char32_t{b} : cp850::glyphOf(b), charset);
+}
+
 std::string cp850InCharset(std::string_view cp850Text, TerminalCharset charset) {
     std::string out;
-    for (unsigned char b : cp850Text)
-        appendInCharset(out, b < 0x80 ? char32_t{b} : cp850::glyphOf(b), charset);
+    for (unsigned char b : cp850Text) appendCp850Byte(out, b, charset);
     return out;
 }

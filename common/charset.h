@@ -16,7 +16,10 @@ TerminalCharset charsetOfCodeset(std::string_view codeset);
 // lacks is shown by a look-alike (a box line as | - +) or '?'.
 void appendInCharset(std::string& out, char32_t c, TerminalCharset charset);
 
-// A text of code page 850 in the charset, character by character.
+// A byte of code page 850 appended in the charset: ASCII as it is, the
+// upper half by the character it shows.
+void appendCp850Byte(std::string& out, unsigned char b, TerminalCharset charset);
+// A text of code page 850 in the charset, byte by byte.
 std::string cp850InCharset(std::string_view cp850Text, TerminalCharset charset);
 
 // The character of a byte 0xA0 to 0xFF in a single-byte charset, or 0 for a

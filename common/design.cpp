@@ -148,8 +148,7 @@ int runDesign(const ProgramCard& card, void (*routine)(), const DesignOptions& o
                    : notACase;
     }
     installFaultTraps();
-    // A first run without values tells the checks, for the CSV's header.
-    const CaseLayout layout = ScriptedCase({}, false).run(routine).layout;
+    const CaseLayout layout = layoutOf(routine);  // the checks, for the CSV's header
     std::unique_ptr<DesignWriter> writer;
     const bool withReport = options.format == DesignFormat::report;
     const CaseHandler handle = [&](int line, const std::vector<std::string>& values, std::string& out) {

@@ -42,3 +42,5 @@ Key ScriptedCase::waitForKey(const Screen&) {
 }
 
 void ScriptedCase::end(const Screen&, int) { throw ProgramEnded{}; }
+
+CaseLayout layoutOf(void (*routine)()) { return ScriptedCase({}, false).run(routine).layout; }

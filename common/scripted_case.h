@@ -32,3 +32,8 @@ private:
     std::size_t next_ = 0;
     CaseRecorder recorder_;
 };
+
+// The result symbols, check and estimate names of the program: a first run
+// without values, which ends at the first question but has laid out its
+// cycle by then.
+CaseLayout layoutOf(void (*routine)());
