@@ -2,11 +2,12 @@
 # them among its own, and the Windows build runs them under Wine beside the
 # tests of the Windows platform. Paths are from tests/.
 set(portable_unit_tests
-  common/console_test.cpp
-  common/entry_test.cpp
-  common/fault_test.cpp
-  common/numbers_test.cpp
-  common/screen_update_test.cpp
+  common/frame/console_test.cpp
+  common/frame/entry_test.cpp
+  common/frame/fault_test.cpp
+  common/frame/numbers_test.cpp
+  common/frame/omega_test.cpp
+  common/terminal/screen_update_test.cpp
 )
 set(portable_program_tests
   programs/canti1_test.cpp
@@ -14,7 +15,6 @@ set(portable_program_tests
   programs/compo1_test.cpp
   programs/holzbau_test.cpp
   programs/joists_test.cpp
-  programs/omega_test.cpp
   programs/rafter1_test.cpp
   programs/rectsec_test.cpp
   programs/roundsec_test.cpp
