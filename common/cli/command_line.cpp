@@ -185,8 +185,8 @@ BatchCall batchCallOf(const ProgramCard& card, int argc, char** argv) {
 
 }  // namespace
 
-int runCommandLine(const ProgramCard& card, void (*routine)(), int argc, char** argv) {
-    if (argc <= 1) return runOnTerminal(routine);
+int runCommandLine(const ProgramCard& card, int argc, char** argv) {
+    if (argc <= 1) return runOnTerminal(card.routine);
     const std::string_view first = argv[1];
     if (argc == 2 && first == "--help") {
         print(usage(card));
@@ -199,9 +199,9 @@ int runCommandLine(const ProgramCard& card, void (*routine)(), int argc, char** 
     if (asksForDesign(argc, argv)) {
         const DesignCall design = designCallOf(card, argc, argv);
         if (!design.fault.empty()) return refuse(card, design.fault);
-        return runDesign(card, routine, design.options);
+        return runDesign(card, design.options);
     }
     const BatchCall call = batchCallOf(card, argc, argv);
     if (!call.fault.empty()) return refuse(card, call.fault);
-    return runBatch(card, routine, call.options);
+    return runBatch(card, call.options);
 }

@@ -6,4 +6,4 @@
 
 // Exit code 2 and one German line on standard error for an unknown option
 // or a stray argument, before anything is drawn.
-int runCommandLine(const ProgramCard& card, void (*routine)(), int argc, char** argv);
+int runCommandLine(const ProgramCard& card, int argc, char** argv);

@@ -134,7 +134,7 @@ DesignCall designCallOf(const ProgramCard& card, int argc, char** argv) {
     return {options, {}};
 }
 
-int runDesign(const ProgramCard& card, void (*routine)(), const DesignOptions& options) {
+int runDesign(const ProgramCard& card, const DesignOptions& options) {
     const SectionList list = options.sectionFile ? sectionsFromFile(*options.sectionFile) : builtInSections();
     if (!list.fault.empty()) {
         std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(card.name.size()), card.name.data(),
@@ -148,11 +148,11 @@ int runDesign(const ProgramCard& card, void (*routine)(), const DesignOptions& o
                    : notACase;
     }
     installFaultTraps();
-    const CaseLayout layout = layoutOf(routine);  // the checks, for the CSV's header
+    const CaseLayout layout = layoutOf(card.routine);  // the checks, for the CSV's header
     std::unique_ptr<DesignWriter> writer;
     const bool withReport = options.format == DesignFormat::report;
     const CaseHandler handle = [&](int line, const std::vector<std::string>& values, std::string& out) {
-        const Design design = designSection(card, routine, values, list.sections, options.limits, withReport);
+        const Design design = designSection(card, values, list.sections, options.limits, withReport);
         if (!design.refusal.empty()) return CaseHandling{notACase, design.refusal, {}};
         if (!writer)
             writer = makeDesignWriter(options.format, card, layout, options.cp850, localeCharset(), out);

@@ -32,4 +32,4 @@ DesignCall designCallOf(const ProgramCard& card, int argc, char** argv);
 
 // Exit code 0 when every line got a section, 1 when one got none, 2 for a
 // list or a line that is wrong, as a scripted run tells them.
-int runDesign(const ProgramCard& card, void (*routine)(), const DesignOptions& options);
+int runDesign(const ProgramCard& card, const DesignOptions& options);

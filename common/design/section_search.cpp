@@ -63,8 +63,8 @@ bool sound(const Trial& trial) { return trial.outcome.results && trial.outcome.r
 
 class Search {
 public:
-    Search(const ProgramCard& card, void (*routine)(), const std::vector<std::string>& lineValues)
-        : card_(card), routine_(routine), lineValues_(lineValues) {}
+    Search(const ProgramCard& card, const std::vector<std::string>& lineValues)
+        : card_(card), lineValues_(lineValues) {}
 
     // The values of the whole case: the section's at the places of h and b.
     std::vector<std::string> caseValues(const Orientation& o) const {
@@ -88,7 +88,7 @@ public:
                     o.h,
                     o.b * o.h,
                     o.preferred,
-                    ScriptedCase(caseValues(o), withReport).run(routine_),
+                    ScriptedCase(caseValues(o), withReport).run(card_.routine),
                     std::nullopt,
                     0};
         judge(trial);
@@ -103,7 +103,6 @@ public:
 
 private:
     const ProgramCard& card_;
-    void (*routine_)();
     const std::vector<std::string>& lineValues_;
 };
 
@@ -128,9 +127,9 @@ std::vector<InputField> designInputs(const ProgramCard& card) {
     return inputs;
 }
 
-Design designSection(const ProgramCard& card, void (*routine)(), const std::vector<std::string>& lineValues,
+Design designSection(const ProgramCard& card, const std::vector<std::string>& lineValues,
                      const std::vector<Section>& sections, const DesignLimits& limits, bool withReport) {
-    const Search search(card, routine, lineValues);
+    const Search search(card, lineValues);
     Design design;
     std::optional<Orientation> chosen;
     for (const Orientation& o : orientationsOf(sections, limits)) {

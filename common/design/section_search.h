@@ -46,5 +46,5 @@ struct Design {
 std::vector<InputField> designInputs(const ProgramCard& card);
 
 // The chosen section is computed once more with its report when `withReport`.
-Design designSection(const ProgramCard& card, void (*routine)(), const std::vector<std::string>& lineValues,
+Design designSection(const ProgramCard& card, const std::vector<std::string>& lineValues,
                      const std::vector<Section>& sections, const DesignLimits& limits, bool withReport);

@@ -15,6 +15,7 @@ struct InputField {
 
 struct ProgramCard {
     std::string_view name;
+    void (*routine)() = nullptr;     // the dialog, and each case of a scripted run
     std::string_view purpose;        // one German sentence
     std::vector<InputField> inputs;  // none for the menu, which has no scripted run
     // A member whose rectangular section, the inputs h and b, --bemessen

@@ -171,15 +171,14 @@ private:
 // One scripted case a line: computed and written as the options say.
 class BatchCases {
 public:
-    BatchCases(const ProgramCard& card, void (*routine)(), const BatchOptions& options, std::string& out)
+    BatchCases(const ProgramCard& card, const BatchOptions& options, std::string& out)
         : card_(card),
-          routine_(routine),
           withReports_(options.format == BatchFormat::report),
           writer_(makeCaseWriter(options.format, card, options.cp850, localeCharset(), out)),
-          layout_(layoutOf(routine)) {}
+          layout_(layoutOf(card.routine)) {}
 
     CaseHandling take(int line, const std::vector<std::string>& values) {
-        const CaseOutcome outcome = ScriptedCase(values, withReports_).run(routine_);
+        const CaseOutcome outcome = ScriptedCase(values, withReports_).run(card_.routine);
         if (outcome.refused)
             return {.exitCode = notACase,
                     .fault = refusal(card_.inputs, values, outcome.entered.size()),
@@ -192,7 +191,6 @@ public:
 
 private:
     const ProgramCard& card_;
-    void (*routine_)();
     bool withReports_;
     std::unique_ptr<CaseWriter> writer_;
     CaseLayout layout_;
@@ -228,12 +226,12 @@ int runCaseLines(std::string_view name, const std::vector<InputField>& inputs, c
     return run.run(lines, inputName);
 }
 
-int runBatch(const ProgramCard& card, void (*routine)(), const BatchOptions& options) {
+int runBatch(const ProgramCard& card, const BatchOptions& options) {
     installFaultTraps();
     std::unique_ptr<BatchCases> cases;
     const CaseHandler handle = [&](int line, const std::vector<std::string>& values, std::string& out) {
         // Made at the first case: the writer writes into the run's output.
-        if (!cases) cases = std::make_unique<BatchCases>(card, routine, options, out);
+        if (!cases) cases = std::make_unique<BatchCases>(card, options, out);
         return cases->take(line, values);
     };
     return runCaseLines(card.name, card.inputs, options.source, handle);

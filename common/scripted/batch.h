@@ -32,7 +32,7 @@ struct BatchOptions {
 // Exit codes, the highest applicable winning in the order 2, 4, 1, 0.
 enum BatchExit { allMet = 0, notMet = 1, notACase = 2, runErrorMet = 4 };
 
-int runBatch(const ProgramCard& card, void (*routine)(), const BatchOptions& options);
+int runBatch(const ProgramCard& card, const BatchOptions& options);
 
 // What became of one case line: its exit code, or why it is no case (a
 // value the dialog would not take), told on standard error with its line.

@@ -97,6 +97,7 @@ std::vector<Check> estimates(const Cantilever& c) {
 
 const ProgramCard canti1Card{
     .name = "Canti1",
+    .routine = canti1,
     .purpose =
         "prüft einen eingespannten Kragarm aus Nadelholz unter Gleichlast auf Biegung, Schub und "
         "Durchbiegung.",

@@ -1,4 +1,4 @@
 #include "canti1.h"
 #include "command_line.h"
 
-int main(int argc, char** argv) { return runCommandLine(canti1Card, canti1, argc, argv); }
+int main(int argc, char** argv) { return runCommandLine(canti1Card, argc, argv); }

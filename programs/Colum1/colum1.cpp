@@ -43,6 +43,7 @@ bool compute(CentralColumn& c) {
 
 const ProgramCard colum1Card{
     .name = "Colum1",
+    .routine = colum1,
     .purpose =
         "prüft eine am Fuß eingespannte Stütze aus Nadelholz mit rechteckigem Querschnitt unter mittiger "
         "Last auf Knicken und Auflagerpressung.",

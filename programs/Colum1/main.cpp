@@ -1,4 +1,4 @@
 #include "colum1.h"
 #include "command_line.h"
 
-int main(int argc, char** argv) { return runCommandLine(colum1Card, colum1, argc, argv); }
+int main(int argc, char** argv) { return runCommandLine(colum1Card, argc, argv); }

@@ -43,6 +43,7 @@ bool compute(CentralColumn& c) {
 
 const ProgramCard colum2Card{
     .name = "Colum2",
+    .routine = colum2,
     .purpose =
         "prüft eine Pendelstütze aus Nadelholz mit rechteckigem Querschnitt unter mittiger Last auf Knicken "
         "und Auflagerpressung.",

@@ -162,6 +162,7 @@ std::vector<ValidityCondition> validity(const LateralLoadColumn& c) {
 
 const ProgramCard colum3Card{
     .name = "Colum3",
+    .routine = colum3,
     .purpose =
         "prüft eine Pendelstütze aus Nadelholz mit rechteckigem Querschnitt unter mittiger senkrechter Last "
         "und seitlicher Gleichlast auf Knicken um beide Achsen und Auflagerpressung.",

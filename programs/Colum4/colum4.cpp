@@ -150,6 +150,7 @@ std::vector<ValidityCondition> validity(const CantileverColumn& c) {
 // header needs one symbol for each, so the force is Hf.
 const ProgramCard colum4Card{
     .name = "Colum4",
+    .routine = colum4,
     .purpose =
         "prüft eine am Fuß eingespannte Kragstütze aus Nadelholz mit rechteckigem Querschnitt unter "
         "außermittiger senkrechter Last und seitlichen Lasten auf Knicken mit Biegung, Schub und "

@@ -1,4 +1,4 @@
 #include "colum4.h"
 #include "command_line.h"
 
-int main(int argc, char** argv) { return runCommandLine(colum4Card, colum4, argc, argv); }
+int main(int argc, char** argv) { return runCommandLine(colum4Card, argc, argv); }

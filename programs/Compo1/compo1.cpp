@@ -215,6 +215,7 @@ std::vector<Check> checks(const CompositeBeam& s) {
 
 const ProgramCard compo1Card{
     .name = "Compo1",
+    .routine = compo1,
     .purpose =
         "berechnet die zulässige Gleichlast eines Biegeträgers aus drei gleichen, durch Bolzen oder Dübel "
         "nachgiebig verbundenen Nadelhölzern.",

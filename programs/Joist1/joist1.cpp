@@ -111,6 +111,7 @@ std::vector<Check> checks(const FloorJoist& j) {
 
 const ProgramCard joist1Card{
     .name = "Joist1",
+    .routine = joist1,
     .purpose =
         "prüft einen Deckenbalken aus Nadelholz als Einfeldträger unter Gleichlast auf Biegung, Schub, "
         "Auflagerpressung und Durchbiegung.",

@@ -1,4 +1,4 @@
 #include "command_line.h"
 #include "joist1.h"
 
-int main(int argc, char** argv) { return runCommandLine(joist1Card, joist1, argc, argv); }
+int main(int argc, char** argv) { return runCommandLine(joist1Card, argc, argv); }

@@ -135,6 +135,7 @@ std::vector<ValidityCondition> validity(const PointLoadJoist& j) {
 
 const ProgramCard joist2Card{
     .name = "Joist2",
+    .routine = joist2,
     .purpose =
         "prüft einen Deckenbalken aus Nadelholz als Einfeldträger unter einer Einzellast auf Biegung, Schub, "
         "Auflagerpressung und Durchbiegung.",

@@ -1,4 +1,4 @@
 #include "command_line.h"
 #include "joist2.h"
 
-int main(int argc, char** argv) { return runCommandLine(joist2Card, joist2, argc, argv); }
+int main(int argc, char** argv) { return runCommandLine(joist2Card, argc, argv); }

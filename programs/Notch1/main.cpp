@@ -1,4 +1,4 @@
 #include "command_line.h"
 #include "notch1.h"
 
-int main(int argc, char** argv) { return runCommandLine(notch1Card, notch1, argc, argv); }
+int main(int argc, char** argv) { return runCommandLine(notch1Card, argc, argv); }

@@ -9,6 +9,7 @@
 
 const ProgramCard notch1Card{
     .name = "Notch1",
+    .routine = notch1,
     .purpose =
         "berechnet für einen Stirnversatz zwischen Strebe und Anschlussstab aus Nadelholz die aufnehmbare "
         "Strebendruckkraft, die Versatztiefe, die erforderliche Vorholzlänge und die Druckspannung der "

@@ -1,4 +1,4 @@
 #include "command_line.h"
 #include "notch2.h"
 
-int main(int argc, char** argv) { return runCommandLine(notch2Card, notch2, argc, argv); }
+int main(int argc, char** argv) { return runCommandLine(notch2Card, argc, argv); }

@@ -9,6 +9,7 @@
 
 const ProgramCard notch2Card{
     .name = "Notch2",
+    .routine = notch2,
     .purpose =
         "berechnet für einen Fersenversatz zwischen Strebe und Anschlussstab aus Nadelholz die aufnehmbare "
         "Strebendruckkraft, die Versatztiefe, die erforderliche Vorholzlänge und die Druckspannung der "

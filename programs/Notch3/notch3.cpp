@@ -63,6 +63,7 @@ std::vector<NamedResult> results(const DoubleStepJoint& s) {
 
 const ProgramCard notch3Card{
     .name = "Notch3",
+    .routine = notch3,
     .purpose =
         "berechnet für einen doppelten Versatz zwischen Strebe und Anschlussstab aus Nadelholz die "
         "aufnehmbare Strebendruckkraft, beide Versatztiefen, beide Vorholzlängen und die Druckspannung "

@@ -1,4 +1,4 @@
 #include "command_line.h"
 #include "rafter1.h"
 
-int main(int argc, char** argv) { return runCommandLine(rafter1Card, rafter1, argc, argv); }
+int main(int argc, char** argv) { return runCommandLine(rafter1Card, argc, argv); }

@@ -154,6 +154,7 @@ std::vector<Check> checks(const Rafter& r) {
 
 const ProgramCard rafter1Card{
     .name = "Rafter1",
+    .routine = rafter1,
     .purpose =
         "prüft einen Einfeldsparren aus Nadelholz unter Eigenlast, Schnee und Wind auf Biegung, Schub, "
         "Auflagerpressung an der Kerve, Durchbiegung und Abheben.",

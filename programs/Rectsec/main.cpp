@@ -1,4 +1,4 @@
 #include "command_line.h"
 #include "rectsec.h"
 
-int main(int argc, char** argv) { return runCommandLine(rectsecCard, rectsec, argc, argv); }
+int main(int argc, char** argv) { return runCommandLine(rectsecCard, argc, argv); }

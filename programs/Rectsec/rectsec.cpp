@@ -79,6 +79,7 @@ std::vector<NamedResult> results(const RectangularSection& s) {
 
 const ProgramCard rectsecCard{
     .name = "Rectsec",
+    .routine = rectsec,
     .purpose =
         "berechnet Fläche, Eigengewicht, Widerstands- und Trägheitsmomente und Trägheitsradien eines "
         "Rechteckquerschnitts.",

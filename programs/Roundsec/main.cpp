@@ -1,4 +1,4 @@
 #include "command_line.h"
 #include "roundsec.h"
 
-int main(int argc, char** argv) { return runCommandLine(roundsecCard, roundsec, argc, argv); }
+int main(int argc, char** argv) { return runCommandLine(roundsecCard, argc, argv); }

@@ -75,6 +75,7 @@ std::vector<NamedResult> results(const RoundSection& s) {
 
 const ProgramCard roundsecCard{
     .name = "Roundsec",
+    .routine = roundsec,
     .purpose =
         "berechnet Umfang, Fläche, Eigengewicht, Trägheits- und Widerstandsmoment, Trägheitsradius und "
         "größte Knicklänge eines Rundquerschnitts.",
