@@ -87,9 +87,9 @@ SectionList sectionsFromText(std::string_view text, const std::string& name) {
 
 SectionList sectionsFromFile(const std::string& name) {
     const std::string shown = "Querschnittsliste „" + shownSafely(name) + "“";
-    const int input = openBatchInput(name);
+    const int input = openInputFile(name);
     if (input < 0) return {{}, shown + " ist nicht lesbar: " + reasonInGerman(-input)};
-    LineReader lines([input](char* into, long size) { return readBatchInput(input, into, size); }, [] {});
+    LineReader lines([input](char* into, long size) { return readInputFile(input, into, size); }, [] {});
     return readSections(lines, shown);
 }
 

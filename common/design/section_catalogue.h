@@ -8,9 +8,9 @@
 #include <vector>
 
 struct Section {
-    std::string width, height;  // as written in the list, typed into the dialog so
-    double b, h;                // cm
-    bool preferred;             // widely stocked: chosen first among equal areas
+    std::string bText, hText;  // as written in the list, typed into the dialog so
+    double b, h;               // cm
+    bool preferred;            // widely stocked: chosen first among equal areas
 };
 
 // The sections of a list, or why it is none: the line that is wrong.

@@ -12,22 +12,22 @@ bool isSectionInput(const InputField& input) { return input.symbol == "h" || inp
 
 // A section as b and h of the program, each orientation once.
 struct Orientation {
-    std::string width, height;
+    std::string bText, hText;  // as typed into the dialog
     double b, h;
     bool preferred;
 };
 
 std::vector<Orientation> orientationsOf(const std::vector<Section>& sections, const DesignLimits& limits) {
     std::vector<Orientation> all;
-    auto add = [&](const std::string& width, const std::string& height, double b, double h, bool preferred) {
+    auto add = [&](const std::string& bText, const std::string& hText, double b, double h, bool preferred) {
         // Skipped before computing: a section the user excluded costs nothing.
         if (limits.width && b != *limits.width) return;
         if (limits.greatestHeight && h > *limits.greatestHeight) return;
-        all.push_back({width, height, b, h, preferred});
+        all.push_back({bText, hText, b, h, preferred});
     };
     for (const Section& s : sections) {
-        add(s.width, s.height, s.b, s.h, s.preferred);
-        if (s.b != s.h) add(s.height, s.width, s.h, s.b, s.preferred);
+        add(s.bText, s.hText, s.b, s.h, s.preferred);
+        if (s.b != s.h) add(s.hText, s.bText, s.h, s.b, s.preferred);
     }
     // Lightest first; on equal area the preferred size, then the smaller h.
     std::stable_sort(all.begin(), all.end(), [](const Orientation& x, const Orientation& y) {
@@ -72,9 +72,9 @@ public:
         std::size_t next = 0;
         for (const InputField& input : card_.inputs) {
             if (input.symbol == "h")
-                values.push_back(o.height);
+                values.push_back(o.hText);
             else if (input.symbol == "b")
-                values.push_back(o.width);
+                values.push_back(o.bText);
             else
                 values.push_back(lineValues_[next++]);
         }
@@ -82,8 +82,8 @@ public:
     }
 
     Trial run(const Orientation& o, bool withReport) const {
-        Trial trial{o.width,
-                    o.height,
+        Trial trial{o.bText,
+                    o.hText,
                     o.b,
                     o.h,
                     o.b * o.h,

@@ -19,12 +19,14 @@ struct DesignLimits {
     double etaMax = 1;                     // every η at most this
     std::optional<double> width;           // only sections of this b
     std::optional<double> greatestHeight;  // no section higher
+    std::optional<double> leastWidth;      // no section narrower
+    std::optional<double> height;          // only sections of this h
     int top = 3;                           // further passing sections told
 };
 
 // A section in one orientation, computed.
 struct Trial {
-    std::string width, height;  // b and h as typed into the dialog
+    std::string bText, hText;  // b and h as typed into the dialog
     double b, h, area;
     bool preferred;
     CaseOutcome outcome;

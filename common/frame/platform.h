@@ -25,12 +25,12 @@ void installFaultTraps();
 void rearmFaultTraps();
 
 // The input of a scripted run: the file of that name, or standard input
-// for "-", read as bytes. Returns what readBatchInput takes, or minus the
+// for "-", read as bytes. Returns what readInputFile takes, or minus the
 // error number (<cerrno>).
-int openBatchInput(const std::string& name);
+int openInputFile(const std::string& name);
 // Reads what is there, at most `size` bytes, waiting only while nothing
 // is: the count, 0 at the end of the input, or minus the error number.
-long readBatchInput(int input, char* into, long size);
+long readInputFile(int input, char* into, long size);
 
 // The charset of the user's locale, in which text for standard output is
 // written.

@@ -7,13 +7,13 @@
 
 #include "platform.h"
 
-int openBatchInput(const std::string& name) {
+int openInputFile(const std::string& name) {
     if (name == "-") return STDIN_FILENO;
     const int input = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
     return input >= 0 ? input : -errno;
 }
 
-long readBatchInput(int input, char* into, long size) {
+long readInputFile(int input, char* into, long size) {
     for (;;) {
         const ssize_t count = ::read(input, into, size);
         if (count >= 0) return count;

@@ -17,7 +17,7 @@ int rank(int exitCode) {
     switch (exitCode) {
     case notACase:
         return 3;
-    case runErrorMet:
+    case runError:
         return 2;
     case notMet:
         return 1;
@@ -31,7 +31,7 @@ void raise(int& exitCode, int to) {
 }
 
 int exitCodeOf(const CaseOutcome& outcome) {
-    if (outcome.runError != 0) return runErrorMet;
+    if (outcome.runError != 0) return runError;
     if (!outcome.results) return notMet;  // rejected
     return outcome.results->met() ? allMet : notMet;
 }
@@ -214,14 +214,14 @@ int runCaseLines(std::string_view name, const std::vector<InputField>& inputs, c
     }
     const std::string inputName =
         source.file == "-" ? "die Standardeingabe" : "„" + shownSafely(source.file) + "“";
-    const int input = openBatchInput(source.file);
+    const int input = openInputFile(source.file);
     if (input < 0) {
         std::fprintf(stderr, "%.*s: %s ist nicht lesbar: %s\n", static_cast<int>(name.size()), name.data(),
                      inputName.c_str(), reasonInGerman(-input).c_str());
         return notACase;
     }
     CaseLineRun run(name, inputs, handle);
-    LineReader lines([input](char* into, long size) { return readBatchInput(input, into, size); },
+    LineReader lines([input](char* into, long size) { return readInputFile(input, into, size); },
                      [&run] { run.send(); });
     return run.run(lines, inputName);
 }

@@ -30,7 +30,7 @@ struct BatchOptions {
 };
 
 // Exit codes, the highest applicable winning in the order 2, 4, 1, 0.
-enum BatchExit { allMet = 0, notMet = 1, notACase = 2, runErrorMet = 4 };
+enum RunExit { allMet = 0, notMet = 1, notACase = 2, runError = 4 };
 
 int runBatch(const ProgramCard& card, const BatchOptions& options);
 

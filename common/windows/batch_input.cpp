@@ -8,7 +8,7 @@
 
 #include "platform.h"
 
-int openBatchInput(const std::string& name) {
+int openInputFile(const std::string& name) {
     if (name == "-") {
         _setmode(0, _O_BINARY);
         return 0;
@@ -17,7 +17,7 @@ int openBatchInput(const std::string& name) {
     return input >= 0 ? input : -errno;
 }
 
-long readBatchInput(int input, char* into, long size) {
+long readInputFile(int input, char* into, long size) {
     const int count = _read(input, into, static_cast<unsigned>(size));
     return count >= 0 ? count : -errno;
 }
