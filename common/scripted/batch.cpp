@@ -1,12 +1,12 @@
 #include "batch.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <memory>
 
 #include "case_fields.h"
 #include "case_lines.h"
+#include "checked_output.h"
 #include "platform.h"
 #include "scripted_case.h"
 #include "system_reasons.h"
@@ -42,8 +42,7 @@ std::string_view trimmed(std::string_view text) {
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-// Standard output, written in large pieces; every write and flush checked,
-// as a report lost on a full disk must not pass for a run that succeeded.
+// Standard output, written in large pieces, each checked.
 class Output {
 public:
     std::string& text() { return text_; }
@@ -51,9 +50,7 @@ public:
     // Sends what was written so far; false once a write has failed.
     bool send() {
         if (failure_ != 0) return false;
-        errno = 0;
-        if (std::fwrite(text_.data(), 1, text_.size(), stdout) != text_.size() || std::fflush(stdout) != 0)
-            failure_ = errno != 0 ? errno : EIO;
+        failure_ = writeToStandardOutput(text_);
         text_.clear();
         return failure_ == 0;
     }
@@ -80,9 +77,7 @@ public:
             complain("keine Fälle");
         }
         if (!output_.send()) {
-            // A reader that went away (| head) ended the run on purpose.
-            if (output_.failure() != EPIPE)
-                tell("Ausgabe nicht schreibbar: " + reasonInGerman(output_.failure()));
+            tellUnwritableOutput(name_, output_.failure());
             raise(exitCode_, notACase);
         }
         return exitCode_;

@@ -1,0 +1,17 @@
+// Standard output written with every write and flush checked, and the one
+// line that tells when it failed: a report or a list lost on a full disk
+// must not pass for a run that succeeded.
+#pragma once
+
+#include <string_view>
+
+// The error number of the write or flush that failed; 0 when every byte
+// went out.
+int writeToStandardOutput(std::string_view text);
+
+// "<name>: Ausgabe nicht schreibbar: <Grund>" on standard error; nothing
+// when the reader went away (| head), which ends a run on purpose.
+void tellUnwritableOutput(std::string_view name, int errorNumber);
+
+// `text` written whole: exit code 0, or 2 with the failure told.
+int printChecked(std::string_view name, std::string_view text);
