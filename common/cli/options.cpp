@@ -12,6 +12,7 @@ namespace {
 // The modes an option may be given in, as bits.
 constexpr unsigned batchMode = 1, designMode = 2, catalogueMode = 4;
 
+// Which option, whatever its spelling.
 enum class Key {
     help,
     version,
@@ -31,10 +32,10 @@ enum class Key {
 };
 
 enum class Kind {
-    alone,       // the only argument, or none
-    modeSwitch,  // names the mode, `modes` holds just that one
-    flag,
-    valued,  // --name=value or --name value
+    alone,       // the only argument
+    modeSwitch,  // chooses the mode; `modes` holds just that one
+    flag,        // no value
+    valued,      // --name=value or --name value
 };
 
 struct Option {
@@ -45,7 +46,8 @@ struct Option {
     unsigned modes;
 };
 
-// Every option of every program.
+// Every option of every program. A program knows an option when it has
+// one of the option's modes; what a value means is read per mode below.
 constexpr Option options[] = {
     {Key::help, "--help", {}, Kind::alone, 0},
     {Key::version, "--version", {}, Kind::alone, 0},
@@ -210,20 +212,19 @@ CommandLineCall refused(std::string fault) {
     return call;
 }
 
-// An option the mode does not take; every option fits some mode, so
-// without a mode the switch is named that all of them fit.
-std::string misplacedFault(const Arguments& read, unsigned programModes) {
-    const Given* modeSwitch = read.modeSwitch();
-    if (!modeSwitch) {
-        unsigned fitting = programModes;
-        for (const Given& given : read.given) fitting &= given.option->modes;
-        if (read.file) fitting &= batchMode | designMode;
-        const auto first = std::find_if(std::begin(modeSwitches), std::end(modeSwitches),
-                                        [&](const auto& s) { return (fitting & s.first) != 0; });
-        return "Optionen und Datei nur mit " +
-               std::string(first == std::end(modeSwitches) ? "--batch" : first->second);
-    }
-    const unsigned mode = modeSwitch->option->modes;
+// Options or a file without a mode: the switch they all fit is named.
+std::string modelessFault(const Arguments& read, unsigned programModes) {
+    unsigned fitting = programModes;
+    for (const Given& given : read.given) fitting &= given.option->modes;
+    if (read.file) fitting &= batchMode | designMode;
+    const auto first = std::find_if(std::begin(modeSwitches), std::end(modeSwitches),
+                                    [&](const auto& s) { return (fitting & s.first) != 0; });
+    return "Optionen und Datei nur mit " +
+           std::string(first == std::end(modeSwitches) ? "--batch" : first->second);
+}
+
+// An option or a file the chosen mode does not take.
+std::string misplacedFault(const Arguments& read, unsigned mode) {
     if (mode == catalogueMode) {
         const bool alone =
             !read.file && std::all_of(read.given.begin(), read.given.end(),
@@ -330,6 +331,9 @@ CommandLineCall parseCommandLine(const ProgramCard& card, const std::vector<std:
     if (!read.fault.empty()) return refused(read.fault);
     if (read.find(Key::help)) return callOf(CallMode::help);
     if (read.find(Key::version)) return callOf(CallMode::version);
-    if (std::string fault = misplacedFault(read, modesOf(card)); !fault.empty()) return refused(fault);
-    return read.modeSwitch()->option->key == Key::batch ? batchCall(read) : designCall(read);
+    const Given* modeSwitch = read.modeSwitch();
+    if (!modeSwitch) return refused(modelessFault(read, modesOf(card)));
+    if (std::string fault = misplacedFault(read, modeSwitch->option->modes); !fault.empty())
+        return refused(fault);
+    return modeSwitch->option->key == Key::batch ? batchCall(read) : designCall(read);
 }
