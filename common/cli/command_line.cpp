@@ -18,6 +18,10 @@
 
 namespace {
 
+int printed(const ProgramCard& card, const std::string& text) {
+    return printChecked(card.name, text) ? allMet : notACase;
+}
+
 int refuse(const ProgramCard& card, const std::string& what) {
     const std::string name(card.name);
     std::fprintf(stderr, "%s: %s\nHilfe: %s --help\n", name.c_str(), what.c_str(), name.c_str());
@@ -33,9 +37,9 @@ int runCommandLine(const ProgramCard& card, int argc, char** argv) {
     case CallMode::dialog:
         return runOnTerminal(card.routine);
     case CallMode::help:
-        return printChecked(card.name, usage(card));
+        return printed(card, usage(card));
     case CallMode::version:
-        return printChecked(card.name, std::string(card.name) + " (nadelholz) " NADELHOLZ_VERSION "\n");
+        return printed(card, std::string(card.name) + " (nadelholz) " NADELHOLZ_VERSION "\n");
     case CallMode::batch:
         return runBatch(card, call.batch);
     case CallMode::design:

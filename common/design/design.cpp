@@ -14,7 +14,7 @@ int runDesign(const ProgramCard& card, const DesignOptions& options) {
                      list.fault.c_str());
         return notACase;
     }
-    if (options.printList) return printChecked(card.name, sectionListCsv(list.sections));
+    if (options.printList) return printChecked(card.name, sectionListCsv(list.sections)) ? allMet : notACase;
     installFaultTraps();
     const CaseLayout layout = layoutOf(card.routine);  // the checks, for the CSV's header
     std::unique_ptr<DesignWriter> writer;

@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "batch.h"
 #include "system_reasons.h"
 
 int writeToStandardOutput(std::string_view text) {
@@ -18,9 +17,8 @@ void tellUnwritableOutput(std::string_view name, int errorNumber) {
                  reasonInGerman(errorNumber).c_str());
 }
 
-int printChecked(std::string_view name, std::string_view text) {
+bool printChecked(std::string_view name, std::string_view text) {
     const int failure = writeToStandardOutput(text);
-    if (failure == 0) return allMet;
-    tellUnwritableOutput(name, failure);
-    return notACase;
+    if (failure != 0) tellUnwritableOutput(name, failure);
+    return failure == 0;
 }

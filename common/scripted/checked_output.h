@@ -13,5 +13,5 @@ int writeToStandardOutput(std::string_view text);
 // when the reader went away (| head), which ends a run on purpose.
 void tellUnwritableOutput(std::string_view name, int errorNumber);
 
-// `text` written whole: exit code 0, or 2 with the failure told.
-int printChecked(std::string_view name, std::string_view text);
+// Whether `text` went out whole; when not, the failure is told.
+bool printChecked(std::string_view name, std::string_view text);
