@@ -4,8 +4,6 @@
 // directions, and each program's own way a case fails stays with its line.
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "batch_json.h"
 #include "batch_run.h"
 #include "canti1.h"
@@ -15,13 +13,6 @@
 #include "rafter1.h"
 
 namespace {
-
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
 
 // Each line of JSON from `ergebnisse` or `nachweise` on: the stored values
 // by symbol, and each check's value, limit, η and verdict.
@@ -216,7 +207,7 @@ TEST(BatchBeams, Joist2sMirroredLoadsGiveTheSameResults) {
           Mirror{"0,25", "7,75", "7;8;24;12"}, Mirror{"-1", "5", "10;4;20;10"}}) {
         SCOPED_TRACE(std::string("x = ") + m.x + " and " + m.mirroredX + ", F;l;h;b = " + m.rest);
         const std::vector<std::string> lines =
-            jsonLines(runProgram("Joist2", {"--batch", "--format=json"},
+            linesOf(runProgram("Joist2", {"--batch", "--format=json"},
                                  std::string(m.x) + ";" + m.rest + "\n" + m.mirroredX + ";" + m.rest + "\n")
                           .out);
         ASSERT_EQ(lines.size(), 2u);

@@ -86,7 +86,7 @@ TEST(BatchColumns, ResultsAndChecksHoldTheScreensValuesAndDirections) {
 TEST(BatchColumns, ARejectionAndARunErrorMidFileLeaveTheLaterCasesAlone) {
     const BatchRun run = runProgram("Colum3", {"--batch", "--format=json"},
                                     "3;20;12;50;2\n5;20;8;50;2\n3;20;0;50;2\n3;20;12;50;2\n");
-    const std::vector<std::string> lines = jsonLines(run.out);
+    const std::vector<std::string> lines = linesOf(run.out);
     ASSERT_EQ(lines.size(), 4u) << run.out;
     EXPECT_EQ(lines[1],
               "{\"zeile\":2,\"eingaben\":{\"H\":5,\"h\":20,\"b\":8,\"V\":50,\"q\":2},\"abgelehnt\":\"Lambda "

@@ -58,7 +58,7 @@ TEST(BatchSections, ResultsHoldTheSectionValuesAndThereIsNoCheck) {
 TEST(BatchSections, ARunErrorMidFileLeavesTheLaterCasesAlone) {
     const BatchRun run =
         runProgram("Rectsec", {"--batch", "--format=json"}, "20;10;6\n1e103;10;6\n20;10;6\n");
-    const std::vector<std::string> lines = jsonLines(run.out);
+    const std::vector<std::string> lines = linesOf(run.out);
     ASSERT_EQ(lines.size(), 3u) << run.out;
     EXPECT_TRUE(lines[1].starts_with("{\"zeile\":2,")) << lines[1];
     EXPECT_TRUE(lines[1].ends_with(",\"laufzeitfehler\":205}")) << lines[1];

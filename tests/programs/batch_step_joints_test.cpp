@@ -62,7 +62,7 @@ TEST(BatchStepJoints, ResultsAndTheStrutsCheckHoldTheScreensValues) {
          }) {
         SCOPED_TRACE(s.program);
         const BatchRun run = runProgram(s.program, {"--batch", "--format=json"}, "14;10;16;30\n2;10;16;30\n");
-        const std::vector<std::string> lines = jsonLines(run.out);
+        const std::vector<std::string> lines = linesOf(run.out);
         ASSERT_EQ(lines.size(), 2u) << run.out;
         for (const auto& [symbol, value] : s.results) {
             ASSERT_TRUE(jsonResult(lines[0], symbol)) << symbol << " in " << lines[0];
@@ -81,7 +81,7 @@ TEST(BatchStepJoints, ResultsAndTheStrutsCheckHoldTheScreensValues) {
 TEST(BatchStepJoints, ARejectedAngleAndARunErrorMidFileLeaveTheLaterCasesAlone) {
     const BatchRun run = runProgram("Notch2", {"--batch", "--format=json"},
                                     "14;10;16;30\n14;10;16;61\n0;10;16;30\n14;10;16;30\n");
-    const std::vector<std::string> lines = jsonLines(run.out);
+    const std::vector<std::string> lines = linesOf(run.out);
     ASSERT_EQ(lines.size(), 4u) << run.out;
     EXPECT_EQ(
         lines[1],
