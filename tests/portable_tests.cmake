@@ -24,4 +24,5 @@ set(portable_program_tests
   programs/step_joint_tables_test.cpp
   programs/step_joints_test.cpp
   programs/whole_number_rounding_test.cpp
+  programs/worked_examples_test.cpp
 )
