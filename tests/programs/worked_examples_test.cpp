@@ -15,10 +15,11 @@
 
 namespace {
 
-// How a program saves its report.
-struct SaveDialog {
+// What a program shows around its results: the attribute it writes in, the
+// save dialog, and what it leaves when it ends.
+struct ProgramLook {
     std::string_view program;
-    std::string offeredName;  // the name the dialog suggests
+    std::string offeredName;  // the report name the save dialog suggests
     std::string title;        // five rows above the name
     // The dialog's row: one up where the answer to the repeat menu on row
     // 25 scrolled the screen.
@@ -30,7 +31,7 @@ struct SaveDialog {
     bool clearsAtTheEnd = false;
 };
 
-const SaveDialog dialogs[] = {
+const ProgramLook looks[] = {
     {"Colum1", "Colum1", "   Eingespannte Stütze mit mittigem Kraftangriff aus Nadelholz", 9, 0x0F},
     {"Colum2", "Colum2", "   Pendel-Stütze mit mittigem Kraftangriff aus Nadelholz", 9, 0x0F},
     {"Colum3", "Colum3", "   Pendel-Stütze mit mittiger V-Last und seitlicher q-Last aus Nadelholz", 8, 0x0F},
@@ -47,10 +48,10 @@ const SaveDialog dialogs[] = {
     {"Roundsec", "TEIL2", "   Statische Werte von Rundquerschnitten", 9, 0x0F},
 };
 
-const SaveDialog& dialogOf(std::string_view program) {
-    for (const SaveDialog& dialog : dialogs)
-        if (dialog.program == program) return dialog;
-    throw std::invalid_argument("no save dialog of " + std::string(program));
+const ProgramLook& lookOf(std::string_view program) {
+    for (const ProgramLook& look : looks)
+        if (look.program == program) return look;
+    throw std::invalid_argument("no look of " + std::string(program));
 }
 
 std::string utf8Row(const ProgramSession& session, int y) { return cp850::toUtf8(session.row(y)); }
@@ -65,7 +66,7 @@ TEST(WorkedExamples, OnTheScreen) {
         EXPECT_TRUE(session.runsUntilItWaits(routineOf(e.program), typedKeys(e)));
         if (!e.screen.empty()) expectScreen(session, e.screen, e.cursor);
         for (const auto& [y, text] : e.resultRows) EXPECT_EQ(utf8Row(session, y), text) << "row " << y;
-        EXPECT_EQ(console().screen.at(3, 3).attribute, dialogOf(e.program).attribute);
+        EXPECT_EQ(console().screen.at(3, 3).attribute, lookOf(e.program).attribute);
     }
 }
 
@@ -74,19 +75,18 @@ TEST(WorkedExamples, InTheReport) {
     for (const WorkedExample& e : workedExamples()) {
         if (e.report.empty()) continue;
         SCOPED_TRACE(std::string(e.program) + " " + std::string(e.line));
-        const SaveDialog& dialog = dialogOf(e.program);
+        const ProgramLook& look = lookOf(e.program);
         const std::string toTheSaveMenu = e.waitsAfterResults ? "\r" : "";
         ProgramSession session;
-        session.run(routineOf(e.program),
-                    typedKeys(e) + toTheSaveMenu + "1\r" + dialog.offeredName + "\r2\r");
-        EXPECT_EQ(cp850::toUtf8(session.report(dialog.offeredName + ".dat")), reportOf(e));
-        if (dialog.clearsAtTheEnd) {
+        session.run(routineOf(e.program), typedKeys(e) + toTheSaveMenu + "1\r" + look.offeredName + "\r2\r");
+        EXPECT_EQ(cp850::toUtf8(session.report(look.offeredName + ".dat")), reportOf(e));
+        if (look.clearsAtTheEnd) {
             expectScreen(session, {}, {1, 1}, false);
             continue;
         }
-        EXPECT_EQ(utf8Row(session, dialog.nameRow - 5), dialog.title);
-        EXPECT_EQ(session.row(dialog.nameRow),
-                  "   Dateiname (z.B. " + dialog.offeredName + ") :" + dialog.offeredName);
+        EXPECT_EQ(utf8Row(session, look.nameRow - 5), look.title);
+        EXPECT_EQ(session.row(look.nameRow),
+                  "   Dateiname (z.B. " + look.offeredName + ") :" + look.offeredName);
         EXPECT_EQ(session.row(24), "   (1) Weitere Eingabe ? (2) Beenden ? 2");
     }
 }
