@@ -2,11 +2,14 @@
 # them among its own, and the Windows build runs them under Wine beside the
 # tests of the Windows platform. Paths are from tests/.
 set(portable_unit_tests
+  common/faults_test.cpp
   common/frame/console_test.cpp
   common/frame/entry_test.cpp
-  common/frame/fault_test.cpp
   common/frame/numbers_test.cpp
   common/frame/omega_test.cpp
+  common/frame/screen_rows_test.cpp
+  common/terminal/cell_runs_test.cpp
+  common/terminal/key_event_test.cpp
   common/terminal/screen_update_test.cpp
 )
 set(portable_program_tests
@@ -21,4 +24,5 @@ set(portable_program_tests
   programs/step_joint_tables_test.cpp
   programs/step_joints_test.cpp
   programs/whole_number_rounding_test.cpp
+  programs/worked_examples_test.cpp
 )

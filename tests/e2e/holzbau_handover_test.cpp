@@ -7,13 +7,12 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <thread>
 
 #include "session_checks.h"
+#include "terminal_process.h"
 #include "terminal_session.h"
 
 namespace {
@@ -27,23 +26,6 @@ void startMenu(TerminalSession& term, const TempDirectory& dir) {
     term.start(programPath("Holzbau"), dir.path());
     ASSERT_TRUE(waitsBehind(term, 24, choicePrompt));
     ASSERT_TRUE(term.waitForRawMode());
-}
-
-// The state letter of a process ('Z' once it has ended but is not yet
-// reaped), none once it is gone; and its parent.
-struct ProcessState {
-    char state;
-    pid_t parent;
-};
-std::optional<ProcessState> processState(pid_t pid) {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string line;
-    if (!std::getline(stat, line)) return std::nullopt;
-    // "pid (name) S ppid ...": the name may hold blanks and parentheses.
-    std::istringstream rest(line.substr(line.rfind(')') + 1));
-    ProcessState process{};
-    rest >> process.state >> process.parent;
-    return process;
 }
 
 // The program the menu started, found by its parent.

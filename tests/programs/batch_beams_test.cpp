@@ -1,10 +1,8 @@
 // Scripted runs of the beams (Joist1, Joist2, Canti1, Rafter1, Compo1) and
-// the command line of the menu Holzbau (their worked examples are checked in
-// batch_test.cpp): each program's results and checks carry their values and
-// directions, and each program's own way a case fails stays with its line.
+// the command line of the menu Holzbau (their worked examples and their
+// failures mid-file are checked in batch_test.cpp): each program's results
+// and checks carry their values and directions.
 #include <gtest/gtest.h>
-
-#include <sstream>
 
 #include "batch_json.h"
 #include "batch_run.h"
@@ -15,13 +13,6 @@
 #include "rafter1.h"
 
 namespace {
-
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
 
 // Each line of JSON from `ergebnisse` or `nachweise` on: the stored values
 // by symbol, and each check's value, limit, η and verdict.
@@ -152,36 +143,6 @@ TEST(BatchBeams, ResultsAndChecksCarryTheirValuesAndDirections) {
     }
 }
 
-// Between two worked examples: the rejected pitch, the connector the table
-// lacks, and a run error (a span of 0 divides by zero). The case after it is
-// computed as if the failing one had not been there.
-TEST(BatchBeams, AProgramsOwnRejectionOrRunErrorStaysWithItsLine) {
-    struct Case {
-        const char* program;
-        std::string good;
-        std::string failing;
-        std::string outcome;
-        int exitCode;
-    };
-    for (const Case& c : {
-             Case{"Rafter1", "0,55;0.2;0.2;35;4;80;20;10", "0,55;0.2;0.2;91;4;80;20;10",
-                  "\"abgelehnt\":\"Bitte nur ganze Gradzahlen eingeben !\"}", 1},
-             Case{"Compo1", "2;10;10;4;65;20", "2;10;10;4;64.9;20",
-                  "\"abgelehnt\":\"Dübeldurchmesser = 64.90 mm gibt es nicht !\"}", 1},
-             Case{"Joist2", "2;10;4;20;10", "2;10;0;20;10", "\"laufzeitfehler\":200}", 4},
-         }) {
-        SCOPED_TRACE(c.program);
-        const BatchRun run = runProgram(c.program, {"--batch", "--format=json"},
-                                        c.good + "\n" + c.failing + "\n" + c.good + "\n");
-        const std::vector<std::string> lines = linesOf(run.out);
-        ASSERT_EQ(lines.size(), 3u) << run.out;
-        EXPECT_TRUE(lines[1].starts_with("{\"zeile\":2,")) << lines[1];
-        EXPECT_TRUE(lines[1].ends_with(c.outcome)) << lines[1];
-        EXPECT_EQ(lines[2], "{\"zeile\":3," + lines[0].substr(std::string("{\"zeile\":1,").size()));
-        EXPECT_EQ(run.exitCode, c.exitCode);
-    }
-}
-
 // Joist1's line load is the floor load over the spacing plus the joist's
 // own weight per metre at 4.5 kN/m³ (90 N/m for 20/10): the same for every
 // span, none included.
@@ -216,9 +177,9 @@ TEST(BatchBeams, Joist2sMirroredLoadsGiveTheSameResults) {
           Mirror{"0,25", "7,75", "7;8;24;12"}, Mirror{"-1", "5", "10;4;20;10"}}) {
         SCOPED_TRACE(std::string("x = ") + m.x + " and " + m.mirroredX + ", F;l;h;b = " + m.rest);
         const std::vector<std::string> lines =
-            jsonLines(runProgram("Joist2", {"--batch", "--format=json"},
-                                 std::string(m.x) + ";" + m.rest + "\n" + m.mirroredX + ";" + m.rest + "\n")
-                          .out);
+            linesOf(runProgram("Joist2", {"--batch", "--format=json"},
+                               std::string(m.x) + ";" + m.rest + "\n" + m.mirroredX + ";" + m.rest + "\n")
+                        .out);
         ASSERT_EQ(lines.size(), 2u);
         for (const char* symbol : {"M", "sigma", "erfI", "f", "erfE"}) {
             ASSERT_TRUE(jsonResult(lines[0], symbol)) << lines[0];

@@ -1,6 +1,6 @@
-// Scripted runs of Colum3 and Colum4 (their worked examples are checked in
-// batch_test.cpp): their results and checks hold the values and directions
-// of their screen rows, and a rejected or faulting case stays that case's.
+// Scripted runs of Colum3 and Colum4 (their worked examples and their
+// failures mid-file are checked in batch_test.cpp): their results and checks
+// hold the values and directions of their screen rows.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -79,25 +79,6 @@ TEST(BatchColumns, ResultsAndChecksHoldTheScreensValuesAndDirections) {
         }
         EXPECT_EQ(jsonCheckNames(line), names) << "every row with a limit, in the screen's order";
     }
-}
-
-// The z slenderness rejected after the y one passed, then b = 0: each is
-// its own case, and the case after them computes as the first did.
-TEST(BatchColumns, ARejectionAndARunErrorMidFileLeaveTheLaterCasesAlone) {
-    const BatchRun run = runProgram("Colum3", {"--batch", "--format=json"},
-                                    "3;20;12;50;2\n5;20;8;50;2\n3;20;0;50;2\n3;20;12;50;2\n");
-    const std::vector<std::string> lines = jsonLines(run.out);
-    ASSERT_EQ(lines.size(), 4u) << run.out;
-    EXPECT_EQ(lines[1],
-              "{\"zeile\":2,\"eingaben\":{\"H\":5,\"h\":20,\"b\":8,\"V\":50,\"q\":2},\"abgelehnt\":\"Lambda "
-              ": 216.00 "
-              "> 150 => Nicht zulässig für einteilige Druckstäbe !\"}");
-    EXPECT_EQ(
-        lines[2],
-        "{\"zeile\":3,\"eingaben\":{\"H\":3,\"h\":20,\"b\":0,\"V\":50,\"q\":2},\"laufzeitfehler\":200}");
-    EXPECT_EQ(lines[3], std::regex_replace(lines[0], std::regex("\"zeile\":1"), "\"zeile\":4"));
-    EXPECT_EQ(run.err, "");
-    EXPECT_EQ(run.exitCode, 4);
 }
 
 // The screen calls the height and the horizontal force both H; a header

@@ -169,7 +169,7 @@ std::vector<std::string> computed(const char* program, const std::vector<Values>
     for (const Values& values : cases) input += lineOf(values) + '\n';
     const BatchRun run = runProgram(program, {"--batch", "--format=json"}, input);
     EXPECT_TRUE(run.err.empty()) << run.err;
-    std::vector<std::string> lines = jsonLines(run.out);
+    std::vector<std::string> lines = linesOf(run.out);
     EXPECT_EQ(lines.size(), cases.size());
     lines.resize(cases.size());
     for (std::string& line : lines)

@@ -1,9 +1,8 @@
-// Scripted runs of Rectsec and Roundsec (their worked examples are checked
-// in batch_test.cpp): their results hold the section values, and with no row
-// set beside a limit they have no checks: every computed case exits 0.
+// Scripted runs of Rectsec and Roundsec (their worked examples and a run
+// error mid-file are checked in batch_test.cpp): their results hold the
+// section values, and with no row set beside a limit they have no checks:
+// every computed case exits 0.
 #include <gtest/gtest.h>
-
-#include <regex>
 
 #include "batch_json.h"
 #include "batch_run.h"
@@ -51,19 +50,6 @@ TEST(BatchSections, ResultsHoldTheSectionValuesAndThereIsNoCheck) {
         EXPECT_NE(run.out.find("\"nachweise\":[]"), std::string::npos) << run.out;
         EXPECT_EQ(run.exitCode, 0);
     }
-}
-
-// A second moment beyond the double range is run error 205 for its line
-// only; the case after it computes as the first did.
-TEST(BatchSections, ARunErrorMidFileLeavesTheLaterCasesAlone) {
-    const BatchRun run =
-        runProgram("Rectsec", {"--batch", "--format=json"}, "20;10;6\n1e103;10;6\n20;10;6\n");
-    const std::vector<std::string> lines = jsonLines(run.out);
-    ASSERT_EQ(lines.size(), 3u) << run.out;
-    EXPECT_TRUE(lines[1].starts_with("{\"zeile\":2,")) << lines[1];
-    EXPECT_TRUE(lines[1].ends_with(",\"laufzeitfehler\":205}")) << lines[1];
-    EXPECT_EQ(lines[2], std::regex_replace(lines[0], std::regex("\"zeile\":1"), "\"zeile\":3"));
-    EXPECT_EQ(run.exitCode, 4);
 }
 
 // A field is read as the dialog reads it: a value beyond the range is that

@@ -1,11 +1,9 @@
 // Scripted runs of the step joints Notch1 to Notch3 (their worked examples
-// are checked in batch_test.cpp): their results and σD's check hold the
-// values of the screen, and an angle the dialog ends on rejects only its
-// own case.
+// and their failures mid-file are checked in batch_test.cpp): their results
+// and σD's check hold the values of the screen.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <regex>
 
 #include "batch_json.h"
 #include "batch_run.h"
@@ -62,7 +60,7 @@ TEST(BatchStepJoints, ResultsAndTheStrutsCheckHoldTheScreensValues) {
          }) {
         SCOPED_TRACE(s.program);
         const BatchRun run = runProgram(s.program, {"--batch", "--format=json"}, "14;10;16;30\n2;10;16;30\n");
-        const std::vector<std::string> lines = jsonLines(run.out);
+        const std::vector<std::string> lines = linesOf(run.out);
         ASSERT_EQ(lines.size(), 2u) << run.out;
         for (const auto& [symbol, value] : s.results) {
             ASSERT_TRUE(jsonResult(lines[0], symbol)) << symbol << " in " << lines[0];
@@ -74,24 +72,6 @@ TEST(BatchStepJoints, ResultsAndTheStrutsCheckHoldTheScreensValues) {
         expectAtMost(lines[1], {"SigmaD-Nachweis der Strebe", 1000, false});
         EXPECT_EQ(run.exitCode, 1);
     }
-}
-
-// The dialog ends the program after a rejected angle; a batch goes on with
-// the next line, past a run error too (h = 0), and computes as before.
-TEST(BatchStepJoints, ARejectedAngleAndARunErrorMidFileLeaveTheLaterCasesAlone) {
-    const BatchRun run = runProgram("Notch2", {"--batch", "--format=json"},
-                                    "14;10;16;30\n14;10;16;61\n0;10;16;30\n14;10;16;30\n");
-    const std::vector<std::string> lines = jsonLines(run.out);
-    ASSERT_EQ(lines.size(), 4u) << run.out;
-    EXPECT_EQ(
-        lines[1],
-        "{\"zeile\":2,\"eingaben\":{\"h\":14,\"b\":10,\"hA\":16,\"α\":61},\"abgelehnt\":\"Winkel liegt nicht "
-        "zwischen 5° und 60° Grad !\"}");
-    EXPECT_EQ(lines[2],
-              "{\"zeile\":3,\"eingaben\":{\"h\":0,\"b\":10,\"hA\":16,\"α\":30},\"laufzeitfehler\":200}");
-    EXPECT_EQ(lines[3], std::regex_replace(lines[0], std::regex("\"zeile\":1"), "\"zeile\":4"));
-    EXPECT_EQ(run.err, "");
-    EXPECT_EQ(run.exitCode, 4);
 }
 
 }  // namespace

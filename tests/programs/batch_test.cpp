@@ -1,13 +1,16 @@
 // Scripted runs: every program's worked example (tests/support/
-// worked_examples.cpp) gives the dialog's report byte for byte; on Colum2
-// and Colum1, every case computed as the dialog computes it, in the three formats, with the exit codes a
-// script tests and the command line every program takes.
+// worked_examples.cpp) gives the dialog's report byte for byte; every
+// program's own failures mid-file stay with their line; on Colum2 and
+// Colum1, every case computed as the dialog computes it, in the three
+// formats, with the exit codes a script tests and the command line every
+// program takes.
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <regex>
 #include <sstream>
 
+#include "batch_json.h"
 #include "batch_run.h"
 #include "colum1.h"
 #include "colum2.h"
@@ -73,12 +76,7 @@ TEST(Batch, GoesOnPastRejectionsRunErrorsAndLinesThatAreNoCase) {
                                     "3;20;zehn;50\n"
                                     "3;20;10\n"
                                     "3;20;10;50\n");
-    const std::vector<std::string> lines = [&] {
-        std::vector<std::string> all;
-        std::istringstream in(run.out);
-        for (std::string line; std::getline(in, line);) all.push_back(line);
-        return all;
-    }();
+    const std::vector<std::string> lines = linesOf(run.out);
     ASSERT_EQ(lines.size(), 3u) << run.out;
     EXPECT_EQ(lines[0],
               "{\"zeile\":2,\"eingaben\":{\"H\":3,\"h\":2,\"b\":2,\"F\":50},\"abgelehnt\":\"Lambda : 520.00 "
@@ -92,6 +90,84 @@ TEST(Batch, GoesOnPastRejectionsRunErrorsAndLinesThatAreNoCase) {
               "Colum2: Zeile 5, Feld b: „zehn“ ist keine Zahl\n"
               "Colum2: Zeile 6: 3 Werte, erwartet 4 (H;h;b;F)\n");
     EXPECT_EQ(run.exitCode, 2);
+}
+
+// Between two copies of a computed case, lines that fail in each program's
+// own way: an input the dialog would reject and end on (Rafter1's pitch
+// beyond whole degrees, the connector Compo1's table lacks, Colum3's z
+// slenderness after the y one passed, Notch2's angle) and a run error (a
+// span or side of 0 divides by zero, Rectsec's second moment beyond the
+// double range). Each is its own line's case, and the copy after them
+// computes as the first did.
+TEST(Batch, AFailureMidFileLeavesTheLaterCasesAlone) {
+    struct Failing {
+        std::string line;
+        std::string outcome;  // the case's JSON after its line number
+    };
+    struct Case {
+        const char* program;
+        std::string computed;
+        std::vector<Failing> failing;
+        int exitCode;
+    };
+    const Case cases[] = {
+        {"Rafter1",
+         "0,55;0.2;0.2;35;4;80;20;10",
+         {{"0,55;0.2;0.2;91;4;80;20;10",
+           "\"eingaben\":{\"g1\":0.5499999999956344,\"g2\":0.1999999999989086,\"g3\":0.1999999999989086,"
+           "\"α\":91,\"l\":4,\"e\":80,\"h\":20,\"b\":10},"
+           "\"abgelehnt\":\"Bitte nur ganze Gradzahlen eingeben !\"}"}},
+         1},
+        {"Compo1",
+         "2;10;10;4;65;20",
+         {{"2;10;10;4;64.9;20",
+           "\"eingaben\":{\"Verbindung\":2,\"h\":10,\"b\":10,\"l\":4,\"d\":64.8999999994412,\"e\":20},"
+           "\"abgelehnt\":\"Dübeldurchmesser = 64.90 mm gibt es nicht !\"}"}},
+         1},
+        {"Joist2",
+         "2;10;4;20;10",
+         {{"2;10;0;20;10",
+           "\"eingaben\":{\"x\":2,\"F\":10,\"l\":0,\"h\":20,\"b\":10},\"laufzeitfehler\":200}"}},
+         4},
+        {"Colum3",
+         "3;20;12;50;2",
+         {{"5;20;8;50;2",
+           "\"eingaben\":{\"H\":5,\"h\":20,\"b\":8,\"V\":50,\"q\":2},"
+           "\"abgelehnt\":\"Lambda : 216.00 > 150 => Nicht zulässig für einteilige Druckstäbe !\"}"},
+          {"3;20;0;50;2",
+           "\"eingaben\":{\"H\":3,\"h\":20,\"b\":0,\"V\":50,\"q\":2},\"laufzeitfehler\":200}"}},
+         4},
+        {"Rectsec",
+         "20;10;6",
+         {{"1e103;10;6",
+           "\"eingaben\":{\"h\":9.99999999996389e+102,\"b\":10,\"γ\":6},\"laufzeitfehler\":205}"}},
+         4},
+        {"Notch2",
+         "14;10;16;30",
+         {{"14;10;16;61",
+           "\"eingaben\":{\"h\":14,\"b\":10,\"hA\":16,\"α\":61},"
+           "\"abgelehnt\":\"Winkel liegt nicht zwischen 5° und 60° Grad !\"}"},
+          {"0;10;16;30", "\"eingaben\":{\"h\":0,\"b\":10,\"hA\":16,\"α\":30},\"laufzeitfehler\":200}"}},
+         4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.program);
+        std::string input = c.computed + "\n";
+        for (const Failing& f : c.failing) input += f.line + "\n";
+        input += c.computed + "\n";
+        const BatchRun run = runProgram(c.program, {"--batch", "--format=json"}, input);
+        const std::vector<std::string> lines = linesOf(run.out);
+        ASSERT_EQ(lines.size(), c.failing.size() + 2) << run.out;
+        auto numbered = [](std::size_t index, const std::string& rest) {
+            return "{\"zeile\":" + std::to_string(index + 1) + "," + rest;
+        };
+        for (std::size_t i = 0; i < c.failing.size(); ++i)
+            EXPECT_EQ(lines[i + 1], numbered(i + 1, c.failing[i].outcome));
+        const std::string firstCase = lines[0].substr(std::string("{\"zeile\":1,").size());
+        EXPECT_EQ(lines.back(), numbered(lines.size() - 1, firstCase));
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(run.exitCode, c.exitCode);
+    }
 }
 
 TEST(Batch, ExitCodesTellTheWorstCase) {

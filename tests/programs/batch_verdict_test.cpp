@@ -47,7 +47,7 @@ TEST(BatchVerdict, EachCheckAndCaseIsJudgedAsAnEngineerWould) {
         SCOPED_TRACE(std::string(c.program) + " " + c.line + " " + c.check);
         const BatchRun run = runProgram(c.program, {"--batch", "--format=json"}, std::string(c.line) + "\n");
         EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
-        const std::vector<std::string> lines = jsonLines(run.out);
+        const std::vector<std::string> lines = linesOf(run.out);
         ASSERT_EQ(lines.size(), 1u) << run.out;
         const std::optional<JsonCheck> check = jsonCheck(lines[0], c.check);
         ASSERT_TRUE(check) << lines[0];
@@ -76,7 +76,7 @@ TEST(BatchVerdict, EachCheckAndCaseIsJudgedAsAnEngineerWould) {
 TEST(BatchVerdict, EstimatesAndHintsHaveTheirOwnCsvColumns) {
     const BatchRun run = runProgram("Colum1", {"--batch", "--format=csv"}, "3;20;16;20\n3;16;20;20\n");
     EXPECT_EQ(run.exitCode, 1);
-    const std::vector<std::string> lines = jsonLines(run.out);
+    const std::vector<std::string> lines = linesOf(run.out);
     ASSERT_EQ(lines.size(), 3u) << run.out;
     EXPECT_TRUE(lines[0].ends_with(";vorh. A > erf. A (geschätzt) eta;erfüllt;hinweis;fehler")) << lines[0];
     EXPECT_TRUE(lines[1].ends_with(";1,1;ja;;")) << lines[1];

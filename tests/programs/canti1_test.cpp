@@ -1,4 +1,5 @@
-// The cantilever arm Canti1.
+// The cantilever arm Canti1 beyond its worked example (that is checked in
+// worked_examples_test.cpp): its menus, edge inputs and faults.
 #include <gtest/gtest.h>
 
 #include "canti1.h"
@@ -11,24 +12,6 @@ namespace {
 // The worked example (tests/support/worked_examples.cpp).
 const WorkedExample& workedCase = workedExample("Canti1", "2;2;20;10");
 const std::string example = typedKeys(workedCase);
-
-TEST(Canti1, WorkedExampleOnScreen) {
-    ProgramSession session;
-    EXPECT_TRUE(session.runsUntilItWaits(canti1, example));
-
-    expectScreen(session, workedCase.screen, workedCase.cursor);
-    EXPECT_EQ(console().screen.at(3, 3).attribute, 0x0F);
-}
-
-// The report leaves out the area.
-TEST(Canti1, WorkedExampleReport) {
-    ProgramSession session;
-    session.run(canti1, example + "\r1\rCANTI1\r2\r");
-
-    EXPECT_EQ(session.row(9), "   Dateiname (z.B. CANTI1) :CANTI1");
-    EXPECT_EQ(session.row(24), "   (1) Weitere Eingabe ? (2) Beenden ? 2");
-    EXPECT_EQ(cp850::toUtf8(session.report("CANTI1.dat")), reportOf(workedCase));
-}
 
 TEST(Canti1, MenusStandAtRows23And24) {
     ProgramSession session;

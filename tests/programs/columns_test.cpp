@@ -1,8 +1,7 @@
-// The column programs Colum1 to Colum4 against the in-memory screen: the
-// worked examples (tests/support/worked_examples.cpp) on the screen and in
-// the report, the slenderness at the
-// edges of the buckling table, each program's rejection and restart point,
-// and the faults of a zero section side.
+// The column programs Colum1 to Colum4 against the in-memory screen (their
+// worked examples are checked in worked_examples_test.cpp): the slenderness
+// at the edges of the buckling table, each program's rejection and restart
+// point, and the faults of a zero section side.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -29,27 +28,6 @@ std::vector<const WorkedExample*> columnExamples() {
 }
 
 std::string what(const WorkedExample& e) { return std::string(e.program) + " " + std::string(e.line); }
-
-TEST(Columns, WorkedExamplesOnTheScreenAndInTheReport) {
-    for (const WorkedExample* e : columnExamples()) {
-        void (*routine)() = routineOf(e->program);
-        const std::string reportName(e->program);  // the name the dialog offers
-        // The save dialog's row: one up where the repeat menu on row 25 scrolled it.
-        const int nameRow = e->program == "Colum3" || e->program == "Colum4" ? 8 : 9;
-        {
-            ProgramSession session;
-            SCOPED_TRACE(what(*e));
-            EXPECT_TRUE(session.runsUntilItWaits(routine, typedKeys(*e)));
-            expectScreen(session, e->screen, e->cursor);
-            EXPECT_EQ(console().screen.at(3, 3).attribute, 0x0F);
-        }
-        ProgramSession session;
-        session.run(routine, typedKeys(*e) + "\r1\r" + reportName + "\r2\r");
-        EXPECT_EQ(cp850::toUtf8(session.report(reportName + ".dat")), reportOf(*e)) << what(*e);
-        EXPECT_EQ(session.row(nameRow), "   Dateiname (z.B. " + reportName + ") :" + reportName) << what(*e);
-        EXPECT_EQ(session.row(24), "   (1) Weitere Eingabe ? (2) Beenden ? 2") << what(*e);
-    }
-}
 
 // The slenderness at the edges of the table. For the axis under test each
 // program gets the section side that makes its radius of gyration exactly

@@ -1,3 +1,6 @@
+// The composite beam Compo1 beyond its worked examples (those are checked
+// in worked_examples_test.cpp): the screens before the results, what the
+// fastener changes, the save dialog and menus, and the faults.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -95,24 +98,6 @@ TEST(Compo1, ScreensBeforeTheResults) {
         SCOPED_TRACE(shown(c.typed));
         expectScreen(session, c.rows, c.cursor);
         EXPECT_EQ(console().screen.at(3, 3).attribute, 0x0F);
-    }
-}
-
-// The worked examples (tests/support/worked_examples.cpp) on the screen and
-// in the report.
-TEST(Compo1, WorkedExamplesOnScreenAndInTheReport) {
-    for (const WorkedExample& e : workedExamples()) {
-        if (e.program != "Compo1") continue;
-        SCOPED_TRACE(shown(valueKeys(e)));
-        {
-            ProgramSession session;
-            EXPECT_TRUE(session.runsUntilItWaits(compo1, typedKeys(e)));
-            expectScreen(session, e.screen, e.cursor);
-        }
-        ProgramSession session;
-        session.run(compo1, typedKeys(e) + "\r1\rCOMPO1\r2\r");
-        EXPECT_EQ(cp850::toUtf8(session.report("COMPO1.dat")), reportOf(e));
-        expectScreen(session, {}, {1, 1}, false);  // cleared before the program ends
     }
 }
 

@@ -14,20 +14,6 @@
 
 namespace {
 
-// A number that follows `key` in a line of JSON; none when it is absent or null.
-std::optional<double> numberAfter(const std::string& line, const std::string& key) {
-    const std::size_t at = line.find(key);
-    if (at == std::string::npos || line.compare(at + key.size(), 4, "null") == 0) return std::nullopt;
-    return std::strtod(line.c_str() + at + key.size(), nullptr);
-}
-
-std::string textAfter(const std::string& line, const std::string& key) {
-    const std::size_t at = line.find(key + "\"");
-    if (at == std::string::npos) return {};
-    const std::size_t start = at + key.size() + 1;
-    return line.substr(start, line.find('"', start) - start);
-}
-
 struct Chosen {
     double b = 0, h = 0, eta = 0;
     std::string governing;
@@ -155,7 +141,7 @@ TEST(Design, NeverChoosesAnOrientationOutsideTheChecks) {
         SCOPED_TRACE(o.program);
         const BatchRun run = runProgram(o.program, {"--bemessen", "--format=json", "--top", "5"}, o.lines);
         EXPECT_EQ(run.exitCode, 0) << run.err;
-        for (const std::string& line : jsonLines(run.out)) {
+        for (const std::string& line : linesOf(run.out)) {
             const Chosen chosen = chosenOf(line);
             EXPECT_TRUE(o.sound(chosen.b, chosen.h)) << line;
             EXPECT_TRUE(jsonHintTexts(line).empty()) << line;
@@ -197,7 +183,7 @@ TEST(Design, TellsWhenNothingPasses) {
 
     const BatchRun json = runProgram("Colum1", {"--bemessen", "--format=json"}, "3;150\n2;60\n");
     EXPECT_EQ(json.exitCode, 1);
-    const std::vector<std::string> lines = jsonLines(json.out);
+    const std::vector<std::string> lines = linesOf(json.out);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_NE(lines[0].find("\"querschnitt\":null,\"naechster\":{\"b\":20,\"h\":24"), std::string::npos)
         << lines[0];
@@ -264,7 +250,7 @@ TEST(Design, PrintsTheBuiltInListReadableAsAUsersOwn) {
     EXPECT_TRUE(
         list.out.starts_with("\xEF\xBB\xBF"
                              "b;h;vorzug\n6;6;ja\n6;8;ja\n6;10;nein\n"));
-    EXPECT_EQ(jsonLines(list.out).size(), 36u);
+    EXPECT_EQ(linesOf(list.out).size(), 36u);
     const std::string path = writtenFile("katalog.csv", list.out);
     const std::string lines = "80;2;2;4\n62,5;1;2;5\n";
     EXPECT_EQ(runProgram("Joist1", {"--bemessen", "--format=json", "--querschnitte", path}, lines).out,
@@ -287,7 +273,7 @@ TEST(Design, WritesOneCsvRowALine) {
     for (int i = 0; i < 20; ++i)
         lines += std::to_string(2 + i % 3) + ";" + std::to_string(20 + 7 * i) + ",5\n";
     const BatchRun csv = runProgram("Colum2", {"--bemessen", "--format=csv"}, lines);
-    const std::vector<std::string> rows = jsonLines(csv.out);
+    const std::vector<std::string> rows = linesOf(csv.out);
     ASSERT_EQ(rows.size(), 21u) << csv.out;
     EXPECT_EQ(rows[0],
               "\xEF\xBB\xBFzeile;H;F;b;h;flaeche;massgebend;eta;Knicknachweis SigmaD eta;Auflagerpressung "

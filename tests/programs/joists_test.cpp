@@ -1,4 +1,5 @@
-// The floor joists: Joist1 under a uniform load, Joist2 under a point load.
+// The floor joists: Joist1 under a uniform load, Joist2 under a point load,
+// beyond their worked examples (those are checked in worked_examples_test.cpp).
 #include <gtest/gtest.h>
 
 #include "joist1.h"
@@ -14,22 +15,6 @@ const WorkedExample& joist1Case = workedExample("Joist1", "80;2;2;4;20;10");
 const WorkedExample& joist2Case = workedExample("Joist2", "2;10;4;20;10");  // the load at mid-span
 const std::string joist1Example = typedKeys(joist1Case);
 const std::string joist2Example = typedKeys(joist2Case);
-
-TEST(Joist1, WorkedExampleOnScreen) {
-    ProgramSession session;
-    EXPECT_TRUE(session.runsUntilItWaits(joist1, joist1Example));
-    expectScreen(session, joist1Case.screen, joist1Case.cursor);  // the last row ended with a line end
-    EXPECT_EQ(console().screen.at(3, 3).attribute, 0x0F);
-}
-
-TEST(Joist1, WorkedExampleReport) {
-    ProgramSession session;
-    session.run(joist1, std::string(joist1Example) + "\r1\rTRAEGER1\r2\r");
-
-    // The answer to the repeat menu on the bottom row scrolled the dialog up by one.
-    EXPECT_EQ(session.row(8), "   Dateiname (z.B. TRAEGER1) :TRAEGER1");
-    EXPECT_EQ(cp850::toUtf8(session.report("TRAEGER1.dat")), reportOf(joist1Case));
-}
 
 // Both joists ask at row 24 whether to save and at row 25 whether to go on;
 // answer 1 reads every input anew on a cleared screen.
@@ -104,22 +89,6 @@ TEST(Joist1DeathTest, FaultsEndTheProgramBeforeAnyResultRow) {
                                      {"80\r2\r2\r0\r0\r10\r", "b= 10", 207},
                                      {"1e306\r2\r2\r4\r20\r10\r", "b= 10", 205},  // M beyond the double range
                                  });
-}
-
-TEST(Joist2, WorkedExampleOnScreen) {
-    ProgramSession session;
-    EXPECT_TRUE(session.runsUntilItWaits(joist2, joist2Example));
-    expectScreen(session, joist2Case.screen, joist2Case.cursor);
-    EXPECT_EQ(console().screen.at(3, 3).attribute, 0x0F);
-}
-
-// The report of the load at mid-span; the shear rows end without " ?".
-TEST(Joist2, WorkedExampleReport) {
-    ProgramSession session;
-    session.run(joist2, std::string(joist2Example) + "\r1\rTRAEGER2\r2\r");
-
-    EXPECT_EQ(session.row(8), "   Dateiname (z.B. TRAEGER2) :TRAEGER2");  // scrolled up by one
-    EXPECT_EQ(cp850::toUtf8(session.report("TRAEGER2.dat")), reportOf(joist2Case));
 }
 
 // erf I and f take the distance of the load to the nearer support: a load

@@ -1,35 +1,16 @@
-// The single-span rafter Rafter1.
+// The single-span rafter Rafter1 beyond its worked example (that is checked
+// in worked_examples_test.cpp): the snow factor, the pitch and the faults.
 #include <gtest/gtest.h>
 
 #include "memory_program_session.h"
 #include "program_checks.h"
 #include "rafter1.h"
-#include "worked_examples.h"
 
 namespace {
 
 // g1 g2 g3, the pitch, l, e, h, b.
 std::string typed(std::string_view pitch, std::string_view h = "20") {
     return "0,55\r0.2\r0.2\r" + std::string(pitch) + "\r4\r80\r" + std::string(h) + "\r10\r";
-}
-
-// The worked example (tests/support/worked_examples.cpp); its pitch is 35.
-const WorkedExample& workedCase = workedExample("Rafter1", "0,55;0.2;0.2;35;4;80;20;10");
-
-TEST(Rafter1, WorkedExampleOnScreen) {
-    ProgramSession session;
-    EXPECT_TRUE(session.runsUntilItWaits(rafter1, typedKeys(workedCase)));  // at the save menu
-    expectScreen(session, workedCase.screen, workedCase.cursor);            // no wait before the save menu
-    EXPECT_EQ(console().screen.at(3, 3).attribute, 0x07);                   // no colour of its own
-}
-
-// The report's own texts: "Grundmass", the fixed 90 N/cm² and M and A.
-TEST(Rafter1, WorkedExampleReport) {
-    ProgramSession session;
-    session.run(rafter1, typedKeys(workedCase) + "1\rRAFTER1\r2\r");
-
-    EXPECT_EQ(session.row(8), "   Dateiname (z.B. RAFTER1) :RAFTER1");  // scrolled up by one
-    EXPECT_EQ(cp850::toUtf8(session.report("RAFTER1.dat")), reportOf(workedCase));
 }
 
 // The pitch is cut to whole degrees for the snow factor: the bending stress

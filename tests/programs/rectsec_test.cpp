@@ -1,30 +1,13 @@
+// The rectangular section Rectsec beyond its worked example (that is
+// checked in worked_examples_test.cpp): edge inputs and the results beyond
+// the double range.
 #include <gtest/gtest.h>
 
 #include "memory_program_session.h"
 #include "program_checks.h"
 #include "rectsec.h"
-#include "worked_examples.h"
 
 namespace {
-
-// The worked example (tests/support/worked_examples.cpp).
-const WorkedExample& workedCase = workedExample("Rectsec", "20;10;6");
-
-TEST(Rectsec, WorkedExampleOnScreenAndInTheReport) {
-    ProgramSession session;
-    session.run(rectsec, typedKeys(workedCase) + "\r1\rTEIL1\r2\r");
-
-    EXPECT_EQ(cp850::toUtf8(session.report("TEIL1.dat")), reportOf(workedCase));
-    EXPECT_EQ(session.row(4), "   Statische Werte von Rechteckquerschnitten");
-    EXPECT_EQ(session.row(9), "   Dateiname (z.B. TEIL1) :TEIL1");
-}
-
-TEST(Rectsec, ResultScreen) {
-    ProgramSession session;
-    EXPECT_TRUE(session.runsUntilItWaits(rectsec, typedKeys(workedCase)));
-    expectScreen(session, workedCase.screen, workedCase.cursor);  // the cursor right behind " cm"
-    EXPECT_EQ(console().screen.at(3, 3).attribute, 0x0F);
-}
 
 struct Values {
     const char* typed;

@@ -1,3 +1,5 @@
+// The round section Roundsec: its worked examples in two passes with the
+// report of the first, edge inputs and a result beyond the double range.
 #include <gtest/gtest.h>
 
 #include "memory_program_session.h"

@@ -1,3 +1,7 @@
+// The step joints Notch1 to Notch3 beyond their worked examples' result
+// rows (those are checked in worked_examples_test.cpp): the whole result
+// screen, the save dialog, a second pass, an angle outside the table and a
+// zero section.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -24,18 +28,6 @@ constexpr Program notch1Program{"Notch1", notch1}, notch2Program{"Notch2", notch
     notch3Program{"Notch3", notch3};
 
 std::string utf8Row(const ProgramSession& session, int y) { return cp850::toUtf8(session.row(y)); }
-
-// The worked examples (tests/support/worked_examples.cpp): the rows each pins.
-TEST(Notch, WorkedExamplesOnTheResultScreen) {
-    for (const WorkedExample& e : workedExamples()) {
-        if (!e.program.starts_with("Notch")) continue;
-        ProgramSession session;
-        // No wait after the results: the save menu takes the first answer.
-        EXPECT_TRUE(session.runsUntilItWaits(routineOf(e.program), typedKeys(e) + "2\r"));
-        for (const auto& [y, text] : e.resultRows)
-            EXPECT_EQ(utf8Row(session, y), text) << e.program << " " << e.line << " row " << y;
-    }
-}
 
 // The worked example each program's last tests take: h = 14, b = 10,
 // hA = 16, α = 30.

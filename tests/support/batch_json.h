@@ -1,5 +1,6 @@
-// Reading back what a scripted run wrote as JSON Lines, for the few values
-// a test asks about: a result by its symbol and a check by its name.
+// Reading back what a scripted run wrote, for the few values a test asks
+// about: its lines, a result by its symbol, a check by its name, and any
+// number or text by the key before it.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,12 +13,27 @@
 #include <string_view>
 #include <vector>
 
-// The output's lines, one case each.
-inline std::vector<std::string> jsonLines(const std::string& out) {
+// The output's lines without their ends: one case each, or a CSV's rows.
+inline std::vector<std::string> linesOf(const std::string& out) {
     std::vector<std::string> lines;
     std::istringstream in(out);
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
+}
+
+// A number that follows `key` in a line of JSON; none when it is absent or null.
+inline std::optional<double> numberAfter(const std::string& line, const std::string& key) {
+    const std::size_t at = line.find(key);
+    if (at == std::string::npos || line.compare(at + key.size(), 4, "null") == 0) return std::nullopt;
+    return std::strtod(line.c_str() + at + key.size(), nullptr);
+}
+
+// The string that follows `key` in a line of JSON; empty when it is absent.
+inline std::string textAfter(const std::string& line, const std::string& key) {
+    const std::size_t at = line.find(key + "\"");
+    if (at == std::string::npos) return {};
+    const std::size_t start = at + key.size() + 1;
+    return line.substr(start, line.find('"', start) - start);
 }
 
 // A number of the case's "ergebnisse"; none when the case has no such result.

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -66,27 +67,29 @@ void startRoutineOnPipes(TerminalSession& term, void (*routine)()) {
 
 namespace {
 
-// The state letter of /proc/<pid>/stat ("pid (name) S ..."); none once
-// the process is gone.
-std::optional<char> processState(pid_t pid) {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string line;
-    if (!std::getline(stat, line) || line.rfind(')') == std::string::npos) return std::nullopt;
-    const std::size_t afterName = line.rfind(')') + 2;
-    if (afterName >= line.size()) return std::nullopt;
-    return line[afterName];
+bool ended(const std::optional<ProcessState>& process) {
+    return !process || process->state == 'Z' || process->state == 'X';
 }
 
-bool ended(const std::optional<char>& state) { return !state || *state == 'Z' || *state == 'X'; }
-
 }  // namespace
+
+std::optional<ProcessState> processState(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    // "pid (name) S ppid ...": the name may hold blanks and parentheses.
+    if (!std::getline(stat, line) || line.rfind(')') == std::string::npos) return std::nullopt;
+    std::istringstream rest(line.substr(line.rfind(')') + 1));
+    ProcessState process{};
+    if (!(rest >> process.state >> process.parent)) return std::nullopt;
+    return process;
+}
 
 bool waitUntilStopped(pid_t pid, std::chrono::milliseconds timeout) {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     while (std::chrono::steady_clock::now() < deadline) {
-        const auto state = processState(pid);
-        if (ended(state)) return false;
-        if (*state == 'T') return true;
+        const auto process = processState(pid);
+        if (ended(process)) return false;
+        if (process->state == 'T') return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return false;
@@ -99,7 +102,7 @@ std::optional<SleepingCall> sleepingCall(pid_t pid) {
     if (!(file >> call.number) || call.number < 0) return std::nullopt;
     for (unsigned long& argument : call.arguments) file >> std::hex >> argument;
     // Read after the call: the state says it still sleeps in it, not just passes through.
-    if (processState(pid) != 'S') return std::nullopt;
+    if (const auto process = processState(pid); !process || process->state != 'S') return std::nullopt;
     return call;
 }
 

@@ -23,6 +23,15 @@ pid_t startRoutineAsJob(TerminalSession& term, void (*routine)());
 // Without any terminal: standard input and output are pipes.
 void startRoutineOnPipes(TerminalSession& term, void (*routine)());
 
+// A process as /proc/<pid>/stat shows it: its state letter ('T' stopped,
+// 'Z' ended but not yet reaped) and its parent.
+struct ProcessState {
+    char state;
+    pid_t parent;
+};
+// None once the process is gone.
+std::optional<ProcessState> processState(pid_t pid);
+
 // True once the process is stopped by a signal; false when it ended or the
 // time is up first.
 bool waitUntilStopped(pid_t pid, std::chrono::milliseconds timeout = TerminalSession::defaultTimeout);

@@ -1,5 +1,6 @@
 // The terminal's charset: which locales get single bytes, and how the
-// screen's characters and the typed bytes cross in them.
+// screen's characters cross in them (typed bytes in them are the key
+// decoder's, in tests/common/terminal/key_decoder_test.cpp).
 #include "charset.h"
 
 #include <gtest/gtest.h>
@@ -7,7 +8,6 @@
 #include <string>
 
 #include "cp850.h"
-#include "key_decoder.h"
 
 namespace {
 
@@ -39,39 +39,6 @@ TEST(Charset, ScreenTextInEachCharset) {
     // ¤ and ½ are ISO-8859-1 signs that ISO-8859-15 gave away.
     EXPECT_EQ(shown("\xCF\xAB", TerminalCharset::latin1), "\xA4\xBD");
     EXPECT_EQ(shown("\xCF\xAB", TerminalCharset::latin9), "??");
-}
-
-// Typed single bytes become the code page 850 characters; bytes with no
-// character there are dropped, as an unknown UTF-8 character is.
-TEST(Charset, TypedSingleBytesBecomeCodePage850Keys) {
-    struct Case {
-        char typed;
-        TerminalCharset charset;
-        int cp850;  // -1: dropped
-    };
-    const Case cases[] = {
-        {'\xFC', TerminalCharset::latin9, 0x81},  // ü
-        {'\xC4', TerminalCharset::latin1, 0x8E},  // Ä
-        {'\xDF', TerminalCharset::latin9, 0xE1},  // ß
-        {'\xB2', TerminalCharset::latin1, 0xFD},  // ²
-        {'\xBD', TerminalCharset::latin1, 0xAB},  // ½
-        {'\xBD', TerminalCharset::latin9, -1},    // œ
-        {'\xA4', TerminalCharset::latin9, -1},    // €
-        {'\x85', TerminalCharset::latin1, -1},    // a C1 control
-    };
-    for (const Case& c : cases) {
-        const DecodedKey key = decodeKey(std::string(1, c.typed), false, c.charset);
-        EXPECT_EQ(key.length, 1u);
-        if (c.cp850 < 0) {
-            EXPECT_EQ(key.status, DecodedKey::dropped) << int(static_cast<unsigned char>(c.typed));
-        } else {
-            EXPECT_EQ(key.status, DecodedKey::complete);
-            EXPECT_EQ(key.key.character, c.cp850) << int(static_cast<unsigned char>(c.typed));
-        }
-    }
-    // A UTF-8 terminal sends ü as two bytes; a Latin one never waits for a second.
-    EXPECT_EQ(decodeKey("\xC3\xBC", false).key.character, 0x81);
-    EXPECT_EQ(decodeKey("\xC3", false, TerminalCharset::latin1).key.character, 0xC7);  // Ã
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+// The cycle every program runs in, on a probe program: the save menu, the
+// save dialog with its file name, and the repeat menu.
 #include <gtest/gtest.h>
 
 #include "cp850.h"
@@ -78,11 +80,6 @@ TEST(CalcCycle, SavingTwiceUnderOneNameKeepsOnlyTheSecondReport) {
     program.run("\r1\rsame\r1\r\r1\rsame\r2\r");
     EXPECT_EQ(TempDirectory::contents("same.dat"),
               " \r\n  " + std::string(bannerLine()) + "\r\n  pass 2\r\n");
-}
-
-TEST(Banner, IsOneLineOfAtMost70Characters) {
-    EXPECT_LE(bannerLine().size(), 70u);
-    EXPECT_EQ(bannerLine().find_first_of("\r\n"), std::string_view::npos);
 }
 
 }  // namespace

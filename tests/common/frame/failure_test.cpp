@@ -1,7 +1,7 @@
 // Run-time failures: what never faults with the traps on, where the run
 // error line lands on the screen, and the I/O error lines. The faults
-// themselves are in fault_test.cpp, which the Windows build runs too. Everything that ends the process runs
-// in a death test's child.
+// themselves are in tests/common/faults_test.cpp, which the Windows build
+// runs too. Everything that ends the process runs in a death test's child.
 #include <gtest/gtest.h>
 
 #include <cfloat>

@@ -1,3 +1,5 @@
+// Which key a terminal's bytes are, as a table of cases: escape sequences,
+// UTF-8 and the single-byte charsets, and what is dropped or waited for.
 #include "key_decoder.h"
 
 #include <gtest/gtest.h>
@@ -377,6 +379,39 @@ TEST(KeyDecoderTest, MixedStreamDecodesKeyByKey) {
         decodeAll("Ab\x1b[200~x\x1b[201~\x1b[D\x7fü\x1b[1;5C\x1bOP\x1b[I€\r"),
         (Keys{
             {'A', 0}, {'b', 0}, {'x', 0}, {0, 0x4B}, {0x08, 0}, {0x81, 0}, {0, 0x74}, {0, 0x3B}, {0x0D, 0}}));
+}
+
+// Typed single bytes become the code page 850 characters; bytes with no
+// character there are dropped, as an unknown UTF-8 character is.
+TEST(KeyDecoderTest, TypedSingleBytesOfALatinCharsetBecomeCodePage850Keys) {
+    struct Case {
+        char typed;
+        TerminalCharset charset;
+        int cp850;  // -1: dropped
+    };
+    const Case cases[] = {
+        {'\xFC', TerminalCharset::latin9, 0x81},  // ü
+        {'\xC4', TerminalCharset::latin1, 0x8E},  // Ä
+        {'\xDF', TerminalCharset::latin9, 0xE1},  // ß
+        {'\xB2', TerminalCharset::latin1, 0xFD},  // ²
+        {'\xBD', TerminalCharset::latin1, 0xAB},  // ½
+        {'\xBD', TerminalCharset::latin9, -1},    // œ
+        {'\xA4', TerminalCharset::latin9, -1},    // €
+        {'\x85', TerminalCharset::latin1, -1},    // a C1 control
+    };
+    for (const Case& c : cases) {
+        const DecodedKey key = decodeKey(std::string(1, c.typed), false, c.charset);
+        EXPECT_EQ(key.length, 1u);
+        if (c.cp850 < 0) {
+            EXPECT_EQ(key.status, DecodedKey::dropped) << int(static_cast<unsigned char>(c.typed));
+        } else {
+            EXPECT_EQ(key.status, DecodedKey::complete);
+            EXPECT_EQ(key.key.character, c.cp850) << int(static_cast<unsigned char>(c.typed));
+        }
+    }
+    // A UTF-8 terminal sends ü as two bytes; a Latin one never waits for a second.
+    EXPECT_EQ(decodeKey("\xC3\xBC", false).key.character, 0x81);
+    EXPECT_EQ(decodeKey("\xC3", false, TerminalCharset::latin1).key.character, 0xC7);  // Ã
 }
 
 }  // namespace

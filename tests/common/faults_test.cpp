@@ -1,6 +1,7 @@
-// The faults a program ends on: each one's run error line, located in the
-// program image, and exit code 4. The same table runs on Linux, where the
-// faults arrive as signals, and on Windows, as exceptions.
+// The faults a program ends on, as each platform's faults.cpp handles them:
+// each one's run error line, located in the program image, and exit code 4.
+// The same table runs on Linux, where the faults arrive as signals, and on
+// Windows, as exceptions; so it stands beside the layers, not in linux/.
 #include <gtest/gtest.h>
 
 #include <cfloat>
