@@ -107,9 +107,9 @@ std::size_t fieldEnd(std::string_view line, std::size_t start, std::string_view 
     return inQuotes ? std::min(line.find_first_of(separators, start), line.size()) : line.size();
 }
 
-// A field that starts with a quote is its content up to the closing one,
-// a doubled quote inside standing for one; what follows the closing quote
-// stays, for the field check to refuse.
+// A field in quotes is its content, a doubled quote inside standing for
+// one. Anything after the closing quote, or no closing quote, leaves the
+// field as written, for the field check to refuse.
 std::string unquoted(std::string_view field) {
     if (!field.starts_with('"')) return std::string(field);
     std::string content;
@@ -120,7 +120,7 @@ std::string unquoted(std::string_view field) {
             content += '"';
             ++i;
         } else {
-            return content.append(field.substr(i + 1));
+            return i + 1 == field.size() ? content : std::string(field);
         }
     }
     return std::string(field);

@@ -20,7 +20,7 @@ TEST(CaseFields, SplitBySemicolonsOrBlanksQuotesTakenOff) {
         {R"("20" "10")", {"20", "10"}},
         {R"("1;5";2)", {"1;5", "2"}},          // a separator inside quotes splits nothing
         {R"("a ""b""";2)", {"a \"b\"", "2"}},  // a doubled quote is one
-        {R"("20"x;2)", {"20x", "2"}},          // what follows the quote stays, to be refused
+        {R"("20"x;2)", {"\"20\"x", "2"}},      // anything after the quote: as written, to be refused
         {R"("20;10;6)", {"\"20", "10", "6"}},  // a quote never closed quotes nothing
         {R"("";2)", {"", "2"}},
         {"", {}},
