@@ -234,7 +234,9 @@ TEST(BatchOutput, ARunEndedBySigtermLeavesWholeRecords) {
         const std::string last = run.out.substr(run.out.rfind('\n', run.out.size() - 2) + 1);
         EXPECT_EQ(std::count(last.begin(), last.end(), ';'), std::count(first.begin(), first.end(), ';'))
             << last;
-        if (std::string(format) == "--format=json") EXPECT_TRUE(last.ends_with("}\n")) << last;
+        if (std::string(format) == "--format=json") {
+            EXPECT_TRUE(last.ends_with("}\n")) << last;
+        }
     }
 }
 
