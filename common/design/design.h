@@ -1,6 +1,6 @@
-// The design mode on the command line: `--bemessen` with its options, and
-// its run over the lines, each line's section chosen from the list and
-// written as the format says; `--katalog` prints the list.
+// The design mode's run: over the lines, each line's section chosen from
+// the list and written as the format says; or, for `--katalog`, the list
+// printed.
 #pragma once
 
 #include <optional>
@@ -19,16 +19,6 @@ struct DesignOptions {
     std::optional<std::string> sectionFile;  // the user's list in place of the built-in one
     bool printList = false;                  // --katalog
 };
-
-// Whether the command line asks for the design mode at all.
-bool asksForDesign(int argc, char** argv);
-
-// The options, or why the command line is none (a German line).
-struct DesignCall {
-    DesignOptions options;
-    std::string fault;
-};
-DesignCall designCallOf(const ProgramCard& card, int argc, char** argv);
 
 // Exit code 0 when every line got a section, 1 when one got none, 2 for a
 // list or a line that is wrong, as a scripted run tells them.

@@ -1,12 +1,12 @@
 #include "batch.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <memory>
 
 #include "case_fields.h"
 #include "case_lines.h"
+#include "checked_output.h"
 #include "platform.h"
 #include "scripted_case.h"
 #include "system_reasons.h"
@@ -53,9 +53,7 @@ public:
             complain("keine Fälle");
         }
         if (!output_.send()) {
-            // A reader that went away (| head) ended the run on purpose.
-            if (output_.failure() != EPIPE)
-                tell("Ausgabe nicht schreibbar: " + reasonInGerman(output_.failure()));
+            tellUnwritableOutput(name_, output_.failure());
             raise(exitCode_, notACase);
         }
         return exitCode_;

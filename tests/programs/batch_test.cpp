@@ -141,6 +141,30 @@ TEST(CommandLine, HelpVersionAndWhatIsNoOption) {
     EXPECT_EQ(runProgram("Colum2", {"--version"}).out, "Colum2 (nadelholz) " NADELHOLZ_VERSION "\n");
 }
 
+// What a program prints must reach its reader: a full disk or a closed
+// output is told and ends with exit code 2, whatever the mode.
+TEST(CommandLine, EveryOutputThatCannotBeWrittenExitsTwo) {
+    const std::string programs = std::string(PROGRAMS_DIR) + "/";
+    struct Unwritable {
+        std::string command;
+        std::string err;
+    } unwritable[] = {
+        {"./Colum2 --help > /dev/full", "Colum2: Ausgabe nicht schreibbar: kein Platz auf dem Gerät\n"},
+        {"./Colum2 --version > /dev/full", "Colum2: Ausgabe nicht schreibbar: kein Platz auf dem Gerät\n"},
+        {"./Holzbau --help >&-", "Holzbau: Ausgabe nicht schreibbar: nicht geöffnet\n"},
+        {"./Joist1 --katalog > /dev/full", "Joist1: Ausgabe nicht schreibbar: kein Platz auf dem Gerät\n"},
+        {"./Joist1 --bemessen --werte '80;2;2;4' > /dev/full",
+         "Joist1: Ausgabe nicht schreibbar: kein Platz auf dem Gerät\n"},
+        {"printf '3;20;10;50\\n' | ./Colum2 --batch > /dev/full",
+         "Colum2: Ausgabe nicht schreibbar: kein Platz auf dem Gerät\n"},
+    };
+    for (const Unwritable& u : unwritable) {
+        const BatchRun run = runCommand("/bin/sh", {"-c", "cd " + programs + " && " + u.command});
+        EXPECT_EQ(run.err, u.err) << u.command;
+        EXPECT_EQ(run.exitCode, 2) << u.command;
+    }
+}
+
 // Read in an 80-column terminal, no line of any program's help wraps.
 TEST(CommandLine, EveryHelpFitsIntoEightyColumns) {
     for (const char* program :
@@ -169,14 +193,14 @@ TEST(CommandLine, OptionsInAnyOrderEachOnce) {
         std::vector<std::string> arguments;
         std::string reason;
     } refused[] = {
-        {{"--hilfe"}, "unbekannte Option oder überzähliges Argument „--hilfe“"},
+        {{"--hilfe"}, "unbekannte Option: „--hilfe“"},
         {{"datei.txt"}, "Optionen und Datei nur mit --batch"},
         {{"--format=csv"}, "Optionen und Datei nur mit --batch"},
         {{"--help", "x"}, "--help steht allein"},
         {{"--batch", "--version"}, "--version steht allein"},
-        {{"--batch", "a", "b"}, "unbekannte Option oder überzähliges Argument „b“"},
-        {{"--batch", "--format=xml"}, "unbekannte Option oder überzähliges Argument „--format=xml“"},
-        {{"--batch", "-x"}, "unbekannte Option oder überzähliges Argument „-x“"},
+        {{"--batch", "a", "b"}, "überzähliges Argument: „b“"},
+        {{"--batch", "--format=xml"}, "--format: bericht, json oder csv erwartet"},
+        {{"--batch", "-x"}, "unbekannte Option: „-x“"},
         {{"--batch", "--batch"}, "--batch zweimal angegeben"},
         {{"--batch", "--format=csv", "--format=json"}, "--format zweimal angegeben"},
         {{"--batch", "--format=csv", "--format=csv"}, "--format zweimal angegeben"},
@@ -185,7 +209,7 @@ TEST(CommandLine, OptionsInAnyOrderEachOnce) {
         {{"--format=csv", "--cp850", "--batch"}, "--cp850 gilt nur für --format=bericht"},
         {{"--batch", ""}, "leerer Dateiname"},
         {{"--batch", "--", ""}, "leerer Dateiname"},
-        {{"--batch", "a", "\x1b[2J"}, "unbekannte Option oder überzähliges Argument „U+001B[2J“"},
+        {{"--batch", "a", "\x1b[2J"}, "überzähliges Argument: „U+001B[2J“"},
     };
     for (const Refused& r : refused) {
         const BatchRun run = runProgram("Colum2", r.arguments, "3;20;10;50\n");
@@ -194,7 +218,7 @@ TEST(CommandLine, OptionsInAnyOrderEachOnce) {
         EXPECT_EQ(run.out, "");
     }
     EXPECT_EQ(runProgram("Holzbau", {"--batch"}).err,
-              "Holzbau: unbekannte Option oder überzähliges Argument „--batch“\nHilfe: Holzbau --help\n");
+              "Holzbau: unbekannte Option: „--batch“\nHilfe: Holzbau --help\n");
 }
 
 }  // namespace

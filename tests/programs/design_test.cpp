@@ -332,7 +332,7 @@ TEST(Design, RefusesWhatIsNoDesign) {
         {"Colum2", {"--bemessen", "--werte", "3;50", "datei"}, "nicht beides"},
         {"Colum2", {"--bemessen", "--cp850"}, "--cp850 gilt nur für --format=bericht"},
         {"Colum2", {"--bemessen", "--format=csv", "--format=json"}, "--format zweimal angegeben"},
-        {"Colum2", {"--bemessen", "--batch"}, "unbekannte Option „--batch“"},
+        {"Colum2", {"--bemessen", "--batch"}, "--bemessen und --batch schließen einander aus"},
         {"Colum2", {"--katalog", "--top", "2"}, "--katalog steht allein"},
     };
     for (const Refusal& r : refusals) {
