@@ -16,18 +16,18 @@ int runDesign(const ProgramCard& card, const DesignOptions& options) {
     }
     if (options.printList) return printChecked(card.name, sectionListCsv(list.sections)) ? allMet : notACase;
     installFaultTraps();
-    const CaseLayout layout = layoutOf(card.routine);  // the checks, for the CSV's header
-    std::unique_ptr<DesignWriter> writer;
+    RunOutput output;
+    // The layout names the checks, for the CSV's header.
+    const std::unique_ptr<DesignWriter> writer = makeDesignWriter(
+        options.format, card, layoutOf(card.routine), options.cp850, localeCharset(), output.text());
     const bool withReport = options.format == DesignFormat::report;
-    const CaseHandler handle = [&](int line, const std::vector<std::string>& values, std::string& out) {
+    const CaseHandler handle = [&](std::int64_t line, const std::vector<std::string>& values) {
         const Design design = designSection(card, values, list.sections, options.limits, withReport);
         if (!design.refusal.empty()) return CaseHandling{notACase, design.refusal, {}};
-        if (!writer)
-            writer = makeDesignWriter(options.format, card, layout, options.cp850, localeCharset(), out);
         writer->write(line, design);
         if (!design.passing.empty()) return CaseHandling{allMet, {}, {}};
         return CaseHandling{
             notMet, {}, withReport ? "kein Querschnitt der Liste erfüllt alle Nachweise" : ""};
     };
-    return runCaseLines(card.name, designInputs(card), options.source, handle);
+    return runCaseLines(card.name, designInputs(card), options.source, output, handle);
 }

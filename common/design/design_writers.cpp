@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "section_search.h"
+#include "text_formats.h"
 
 namespace {
 
@@ -15,27 +16,21 @@ std::string shownNumber(double x) {
     const int before = std::fabs(x) < 1 ? 1 : static_cast<int>(std::floor(std::log10(std::fabs(x)))) + 1;
     char text[64];
     std::snprintf(text, sizeof text, "%.*f", std::clamp(3 - before, 0, 3), x);
-    std::string shown = text;
-    if (auto point = shown.find('.'); point != std::string::npos) shown[point] = ',';
-    return shown;
+    return withDecimalComma(text);
 }
 
 // An input as the user typed it, without the last bits of its stored form.
 std::string inputText(double x) {
     char text[32];
     std::snprintf(text, sizeof text, "%.10g", x);
-    std::string shown = text;
-    if (auto point = shown.find('.'); point != std::string::npos) shown[point] = ',';
-    return shown;
+    return withDecimalComma(text);
 }
 
 std::string etaText(const std::optional<double>& eta) {
     if (!eta) return "–";
     char text[32];
     std::snprintf(text, sizeof text, "%.3f", *eta);
-    std::string shown = text;
-    if (auto point = shown.find('.'); point != std::string::npos) shown[point] = ',';
-    return shown;
+    return withDecimalComma(text);
 }
 
 std::string sectionText(const Trial& trial) {
@@ -70,7 +65,7 @@ class TextWriter final : public DesignWriter {
 public:
     TextWriter(const ProgramCard& card, std::string& out) : inputs_(designInputs(card)), out_(out) {}
 
-    void write(int line, const Design& design) override {
+    void write(std::int64_t line, const Design& design) override {
         out_ += "Zeile " + std::to_string(line) + ':';
         for (std::size_t i = 0; i < inputs_.size() && i < design.entered.size(); ++i)
             out_ += std::string(i == 0 ? " " : ", ") + std::string(inputs_[i].symbol) + " = " +
@@ -85,7 +80,7 @@ public:
                         etaText(design.passing[i].governingEta()) + " (" +
                         std::string(governingName(design.passing[i])) + ")\n";
         } else {
-            out_ += "  kein Querschnitt des Katalogs erfüllt alle Nachweise\n";
+            out_ += "  kein Querschnitt der Liste erfüllt alle Nachweise\n";
             if (!design.closest) {
                 out_ += "  keiner ließ sich im Bereich der Nachweise rechnen\n";
             } else {
@@ -137,7 +132,7 @@ class JsonWriter final : public DesignWriter {
 public:
     JsonWriter(const ProgramCard& card, std::string& out) : inputs_(designInputs(card)), out_(out) {}
 
-    void write(int line, const Design& design) override {
+    void write(std::int64_t line, const Design& design) override {
         out_ += "{\"zeile\":" + std::to_string(line) + ",\"eingaben\":{";
         for (std::size_t i = 0; i < inputs_.size(); ++i) {
             if (i > 0) out_ += ',';
@@ -191,18 +186,12 @@ private:
 class CsvWriter final : public DesignWriter {
 public:
     CsvWriter(const ProgramCard& card, const CaseLayout& layout, std::string& out)
-        : inputs_(designInputs(card)), checkCount_(layout.checks.size()), out_(out) {
-        // The byte-order mark: a spreadsheet opened by a double click reads UTF-8.
-        out_ += "\xEF\xBB\xBFzeile";
-        for (const InputField& input : inputs_) out_ += ';' + csvField(input.symbol);
-        out_ += ";b;h;flaeche;massgebend;eta";
-        for (std::string_view check : layout.checks)
-            out_ += ';' + csvField(std::string(check).append(" eta"));
-        out_ += ";erfüllt\n";
-    }
+        : inputs_(designInputs(card)), layout_(layout), out_(out) {}
 
     // A line where nothing passes shows the closest section, not met.
-    void write(int line, const Design& design) override {
+    void write(std::int64_t line, const Design& design) override {
+        if (!headerWritten_) out_ += headerLine();
+        headerWritten_ = true;
         out_ += std::to_string(line);
         for (std::size_t i = 0; i < inputs_.size(); ++i)
             out_ += ';' + (i < design.entered.size() ? commaNumberText(design.entered[i]) : std::string());
@@ -210,7 +199,7 @@ public:
                              : design.closest        ? &*design.closest
                                                      : nullptr;
         if (!shown) {
-            out_ += std::string(5 + checkCount_, ';') + ";nein\n";
+            out_ += std::string(5 + layout_.checks.size(), ';') + ";nein\n";
             return;
         }
         out_ += ';' + commaNumberText(shown->b) + ';' + commaNumberText(shown->h) + ';' +
@@ -222,11 +211,21 @@ public:
     }
 
 private:
+    std::string headerLine() const {
+        std::vector<std::string> columns{"zeile"};
+        for (const InputField& input : inputs_) columns.emplace_back(input.symbol);
+        columns.insert(columns.end(), {"b", "h", "flaeche", "massgebend", "eta"});
+        for (std::string_view check : layout_.checks) columns.push_back(std::string(check).append(" eta"));
+        columns.emplace_back("erfüllt");
+        return csvHeaderLine(columns);
+    }
+
     static std::string etaField(const std::optional<double>& eta) { return eta ? commaNumberText(*eta) : ""; }
 
     std::vector<InputField> inputs_;
-    std::size_t checkCount_;
+    CaseLayout layout_;
     std::string& out_;
+    bool headerWritten_ = false;
 };
 
 // ---- Reports ----------------------------------------------------------
@@ -235,10 +234,11 @@ private:
 // without one is told on standard error by the run.
 class ReportWriter final : public DesignWriter {
 public:
-    ReportWriter(const ProgramCard& card, bool cp850, TerminalCharset charset, std::string& out)
-        : reports_(makeCaseWriter(BatchFormat::report, card, cp850, charset, out)) {}
+    ReportWriter(const ProgramCard& card, const CaseLayout& layout, bool cp850, TerminalCharset charset,
+                 std::string& out)
+        : reports_(makeCaseWriter(BatchFormat::report, card, layout, cp850, charset, out)) {}
 
-    void write(int line, const Design& design) override {
+    void write(std::int64_t line, const Design& design) override {
         if (!design.passing.empty()) reports_->write(line, design.passing.front().outcome);
     }
 
@@ -257,7 +257,7 @@ std::unique_ptr<DesignWriter> makeDesignWriter(DesignFormat format, const Progra
     case DesignFormat::csv:
         return std::make_unique<CsvWriter>(card, layout, out);
     case DesignFormat::report:
-        return std::make_unique<ReportWriter>(card, cp850, charset, out);
+        return std::make_unique<ReportWriter>(card, layout, cp850, charset, out);
     case DesignFormat::text:
         break;
     }

@@ -3,6 +3,7 @@
 // section as the save dialog writes it.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -14,11 +15,13 @@ enum class DesignFormat { text, json, csv, report };
 class DesignWriter {
 public:
     virtual ~DesignWriter() = default;
-    // One design line: its number in the input and the sections found.
-    virtual void write(int line, const Design& design) = 0;
+    // One design line, as one whole record: its number in the input and
+    // the sections found. Before the first, a CSV's header line, so that a
+    // run without a line writes nothing.
+    virtual void write(std::int64_t line, const Design& design) = 0;
 };
 
-// Writes into `out`; `layout` names the program's checks, `top` says how
+// Writes into `out`, which the run owns and sends; `layout` names the program's checks, `top` says how
 // many further sections the text tells. Reports as in a scripted run
 // (code page 850 with CR LF when `cp850`, else `charset` with LF).
 std::unique_ptr<DesignWriter> makeDesignWriter(DesignFormat format, const ProgramCard& card,

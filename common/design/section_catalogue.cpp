@@ -5,9 +5,9 @@
 
 #include "case_fields.h"
 #include "case_lines.h"
-#include "case_writers.h"
 #include "platform.h"
 #include "system_reasons.h"
+#include "text_formats.h"
 
 // The text of data/querschnitte.csv, written into a generated source by the build.
 extern const std::string_view builtInSectionText;
@@ -15,12 +15,6 @@ extern const std::string_view builtInSectionText;
 namespace {
 
 const std::vector<InputField> listColumns = {{"b", "[cm]", ""}, {"h", "[cm]", ""}, {"vorzug", "", ""}};
-
-std::string_view trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
 
 double valueOf(const std::string& field) {
     std::string text = field;
@@ -39,7 +33,7 @@ std::string sectionFault(const std::vector<std::string>& fields, Section& sectio
             return "Feld " + std::string(i == 0 ? "b" : "h") + ": nicht größer als 0";
     }
     if (fields.size() == 3 && fields[2] != "ja" && fields[2] != "nein")
-        return "Feld vorzug: „" + shownSafely(fields[2]) + "“, erwartet ja oder nein";
+        return "Feld vorzug: " + shownInQuotes(fields[2]) + ", erwartet ja oder nein";
     section = {fields[0], fields[1], valueOf(fields[0]), valueOf(fields[1]),
                fields.size() == 3 && fields[2] == "ja"};
     return {};
@@ -52,24 +46,20 @@ bool listedBefore(const std::vector<Section>& sections, const Section& section) 
     });
 }
 
-SectionList readSections(LineReader& lines, const std::string& name) {
+SectionList readSections(LineReader& reader, const std::string& name) {
     SectionList list;
-    bool firstLine = true;
+    CaseLines lines(reader, listColumns);
     while (lines.next()) {
-        const std::string_view content = trimmed(lines.line());
-        if (content.empty() || content.front() == '#') continue;
-        const std::vector<std::string> fields = splitCaseLine(content);
-        const bool header = firstLine && isHeaderLine(fields, listColumns);
-        firstLine = false;
-        if (header) continue;
-        const std::string at = name + ", Zeile " + std::to_string(lines.number()) + ": ";
+        if (lines.kind() == CaseLines::Kind::header) continue;
+        const std::string at = name + ", " + lineName(lines.number()) + ": ";
+        if (lines.kind() == CaseLines::Kind::overlong) return {{}, at + CaseLines::overlongFault()};
         Section section;
-        if (std::string fault = sectionFault(fields, section); !fault.empty()) return {{}, at + fault};
-        if (lines.cut()) return {{}, at + "zu lang"};
+        if (std::string fault = sectionFault(lines.fields(), section); !fault.empty())
+            return {{}, at + fault};
         if (listedBefore(list.sections, section)) return {{}, at + "Querschnitt doppelt"};
         list.sections.push_back(section);
     }
-    if (lines.failure() != 0) return {{}, name + " ist nicht lesbar: " + reasonInGerman(lines.failure())};
+    if (const std::string why = reader.whyUnreadable(); !why.empty()) return {{}, name + " " + why};
     if (list.sections.empty()) return {{}, name + ": keine Querschnitte"};
     return list;
 }
@@ -86,7 +76,7 @@ SectionList sectionsFromText(std::string_view text, const std::string& name) {
 }
 
 SectionList sectionsFromFile(const std::string& name) {
-    const std::string shown = "Querschnittsliste „" + shownSafely(name) + "“";
+    const std::string shown = "Querschnittsliste " + shownInQuotes(name);
     const int input = openInputFile(name);
     if (input < 0) return {{}, shown + " ist nicht lesbar: " + reasonInGerman(-input)};
     LineReader lines([input](char* into, long size) { return readInputFile(input, into, size); }, [] {});
@@ -94,9 +84,7 @@ SectionList sectionsFromFile(const std::string& name) {
 }
 
 std::string sectionListCsv(const std::vector<Section>& sections) {
-    std::string csv =
-        "\xEF\xBB\xBF"
-        "b;h;vorzug\n";
+    std::string csv = csvHeaderLine({"b", "h", "vorzug"});
     for (const Section& section : sections)
         csv += commaNumberText(section.b) + ';' + commaNumberText(section.h) +
                (section.preferred ? ";ja\n" : ";nein\n");

@@ -32,6 +32,12 @@ int openInputFile(const std::string& name);
 // is: the count, 0 at the end of the input, or minus the error number.
 long readInputFile(int input, char* into, long size);
 
+// Writes the bytes to standard output, all of them, unbuffered: a signal
+// that ends the program ends it before them or after them, never inside,
+// so what a run wrote before it was stopped is whole records. Returns 0,
+// or the error number (<cerrno>) of a failed write.
+int writeStandardOutput(std::string_view bytes);
+
 // The charset of the user's locale, in which text for standard output is
 // written.
 TerminalCharset localeCharset();

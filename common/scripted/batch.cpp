@@ -36,44 +36,20 @@ int exitCodeOf(const CaseOutcome& outcome) {
     return outcome.results->met() ? allMet : notMet;
 }
 
-std::string_view trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
-// Standard output, written in large pieces, each checked.
-class Output {
-public:
-    std::string& text() { return text_; }
-
-    // Sends what was written so far; false once a write has failed.
-    bool send() {
-        if (failure_ != 0) return false;
-        failure_ = writeToStandardOutput(text_);
-        text_.clear();
-        return failure_ == 0;
-    }
-
-    int failure() const { return failure_; }
-
-private:
-    std::string text_;
-    int failure_ = 0;
-};
-
 class CaseLineRun {
 public:
-    CaseLineRun(std::string_view name, const std::vector<InputField>& inputs, const CaseHandler& handle)
-        : name_(name), inputs_(inputs), handle_(handle) {
+    CaseLineRun(std::string_view name, const std::vector<InputField>& inputs, RunOutput& output,
+                const CaseHandler& handle)
+        : name_(name), inputs_(inputs), output_(output), handle_(handle) {
         for (const InputField& input : inputs) columnSymbols_.emplace_back(input.symbol);
     }
 
-    int run(LineReader& lines, const std::string& inputName) {
+    int run(LineReader& reader, const std::string& inputName) {
+        CaseLines lines(reader, inputs_);
         while (!stopped_ && output_.failure() == 0 && lines.next()) take(lines);
-        if (lines.failure() != 0) {
-            complain(inputName + " ist nicht lesbar: " + reasonInGerman(lines.failure()));
-        } else if (cases_ == 0 && !stopped_) {
+        if (const std::string why = reader.whyUnreadable(); !why.empty()) {
+            complain(inputName + " " + why);
+        } else if (!anyCase_ && !stopped_) {
             complain("keine Fälle");
         }
         if (!output_.send()) {
@@ -87,17 +63,19 @@ public:
     void send() { output_.send(); }
 
 private:
-    void take(const LineReader& lines) {
-        const std::string_view content = trimmed(lines.line());
-        if (content.empty() || content.front() == '#') return;
-        const std::vector<std::string> fields = splitCaseLine(content);
-        const std::string at = "Zeile " + std::to_string(lines.number());
-        if (!seenFirstLine_) {
-            seenFirstLine_ = true;
-            if (isHeaderLine(fields, inputs_)) return takeHeader(at, fields);
+    void take(const CaseLines& lines) {
+        const std::string at = lineName(lines.number());
+        switch (lines.kind()) {
+        case CaseLines::Kind::header:
+            return takeHeader(at, lines.fields());
+        case CaseLines::Kind::overlong:
+            anyCase_ = true;
+            return complain(at + ": " + CaseLines::overlongFault());
+        case CaseLines::Kind::values:
+            break;
         }
-        ++cases_;
-        runCase(lines.number(), at, fields, lines.cut());
+        anyCase_ = true;
+        runCase(lines.number(), at, lines.fields());
         if (output_.text().size() > 1 << 16) output_.send();
     }
 
@@ -114,7 +92,7 @@ private:
         columnSymbols_ = fields;
     }
 
-    void runCase(int number, const std::string& at, const std::vector<std::string>& fields, bool cut) {
+    void runCase(std::int64_t number, const std::string& at, const std::vector<std::string>& fields) {
         if (fields.size() != inputs_.size()) {
             complain(at + ": " + std::to_string(fields.size()) + " Werte, erwartet " +
                      std::to_string(inputs_.size()) + " (" + symbolList(inputs_) + ")");
@@ -126,15 +104,11 @@ private:
                 return;
             }
         }
-        if (cut) {
-            complain(at + ": länger als " + std::to_string(LineReader::longestLine) + " Zeichen");
-            return;
-        }
         std::vector<std::string> values;
         values.reserve(fields.size());
         for (std::size_t i = 0; i < fields.size(); ++i)
             values.push_back(columnOrder_.empty() ? fields[i] : fields[columnOrder_[i]]);
-        const CaseHandling handling = handle_(number, values, output_.text());
+        const CaseHandling handling = handle_(number, values);
         if (!handling.fault.empty()) return complain(at + ": " + handling.fault);
         if (!handling.note.empty()) tell(at + ": " + handling.note);
         raise(exitCode_, handling.exitCode);
@@ -153,69 +127,38 @@ private:
 
     std::string_view name_;
     const std::vector<InputField>& inputs_;
+    RunOutput& output_;
     const CaseHandler& handle_;
-    Output output_;
     std::vector<std::size_t> columnOrder_;    // empty: the dialog's order
     std::vector<std::string> columnSymbols_;  // what each column holds, for messages
-    bool seenFirstLine_ = false;
     bool stopped_ = false;
-    int cases_ = 0;
+    bool anyCase_ = false;
     int exitCode_ = allMet;
-};
-
-// One scripted case a line: computed and written as the options say.
-class BatchCases {
-public:
-    BatchCases(const ProgramCard& card, const BatchOptions& options, std::string& out)
-        : card_(card),
-          withReports_(options.format == BatchFormat::report),
-          writer_(makeCaseWriter(options.format, card, options.cp850, localeCharset(), out)),
-          layout_(layoutOf(card.routine)) {}
-
-    CaseHandling take(int line, const std::vector<std::string>& values) {
-        const CaseOutcome outcome = ScriptedCase(values, withReports_).run(card_.routine);
-        if (outcome.refused)
-            return {.exitCode = notACase,
-                    .fault = refusal(card_.inputs, values, outcome.entered.size()),
-                    .note = {}};
-        if (!started_) writer_->start(layout_);
-        started_ = true;
-        writer_->write(line, outcome);
-        return {.exitCode = exitCodeOf(outcome), .fault = {}, .note = {}};
-    }
-
-private:
-    const ProgramCard& card_;
-    bool withReports_;
-    std::unique_ptr<CaseWriter> writer_;
-    CaseLayout layout_;
-    bool started_ = false;
 };
 
 }  // namespace
 
 std::string refusal(const std::vector<InputField>& inputs, const std::vector<std::string>& values,
                     std::size_t refused) {
-    return "„" + values[refused] + "“ ist keine Zahl (" + std::string(inputs[refused].symbol) + ")";
+    return shownInQuotes(values[refused]) + " ist keine Zahl (" + std::string(inputs[refused].symbol) + ")";
 }
 
 int runCaseLines(std::string_view name, const std::vector<InputField>& inputs, const CaseSource& source,
-                 const CaseHandler& handle) {
+                 RunOutput& output, const CaseHandler& handle) {
     if (source.line) {
         // One line given on the command line, as if it were the input.
-        CaseLineRun run(name, inputs, handle);
+        CaseLineRun run(name, inputs, output, handle);
         LineReader lines(readingText(*source.line), [] {});
         return run.run(lines, "die Zeile");
     }
-    const std::string inputName =
-        source.file == "-" ? "die Standardeingabe" : "„" + shownSafely(source.file) + "“";
+    const std::string inputName = source.file == "-" ? "die Standardeingabe" : shownInQuotes(source.file);
     const int input = openInputFile(source.file);
     if (input < 0) {
         std::fprintf(stderr, "%.*s: %s ist nicht lesbar: %s\n", static_cast<int>(name.size()), name.data(),
                      inputName.c_str(), reasonInGerman(-input).c_str());
         return notACase;
     }
-    CaseLineRun run(name, inputs, handle);
+    CaseLineRun run(name, inputs, output, handle);
     LineReader lines([input](char* into, long size) { return readInputFile(input, into, size); },
                      [&run] { run.send(); });
     return run.run(lines, inputName);
@@ -223,11 +166,18 @@ int runCaseLines(std::string_view name, const std::vector<InputField>& inputs, c
 
 int runBatch(const ProgramCard& card, const BatchOptions& options) {
     installFaultTraps();
-    std::unique_ptr<BatchCases> cases;
-    const CaseHandler handle = [&](int line, const std::vector<std::string>& values, std::string& out) {
-        // Made at the first case: the writer writes into the run's output.
-        if (!cases) cases = std::make_unique<BatchCases>(card, options, out);
-        return cases->take(line, values);
+    RunOutput output;
+    const std::unique_ptr<CaseWriter> writer = makeCaseWriter(options.format, card, layoutOf(card.routine),
+                                                              options.cp850, localeCharset(), output.text());
+    const bool withReports = options.format == BatchFormat::report;
+    const CaseHandler handle = [&](std::int64_t line, const std::vector<std::string>& values) {
+        const CaseOutcome outcome = ScriptedCase(values, withReports).run(card.routine);
+        if (outcome.refused)
+            return CaseHandling{.exitCode = notACase,
+                                .fault = refusal(card.inputs, values, outcome.entered.size()),
+                                .note = {}};
+        writer->write(line, outcome);
+        return CaseHandling{.exitCode = exitCodeOf(outcome), .fault = {}, .note = {}};
     };
-    return runCaseLines(card.name, card.inputs, options.source, handle);
+    return runCaseLines(card.name, card.inputs, options.source, output, handle);
 }

@@ -7,6 +7,7 @@
 // same lines without the section.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@
 
 #include "case_writers.h"
 #include "program_card.h"
+#include "run_output.h"
 
 // Where the case lines come from: a file ("-": standard input), or one
 // line given on the command line.
@@ -47,12 +49,13 @@ std::string refusal(const std::vector<InputField>& inputs, const std::vector<std
                     std::size_t refused);
 
 // Called with each case line's values, read and checked, in the order of
-// `inputs`; writes what it computed into `out`.
-using CaseHandler =
-    std::function<CaseHandling(int line, const std::vector<std::string>& values, std::string& out)>;
+// `inputs`; writes what it computed into the run's output as whole records.
+using CaseHandler = std::function<CaseHandling(std::int64_t line, const std::vector<std::string>& values)>;
 
 // The case lines of `source` for these inputs (a header line of their
 // symbols puts them in any order), each handed to `handle`; the exit code
-// of the run. The program's name starts each line on standard error.
+// of the run. `output` is the caller's, with the writers `handle` writes
+// through; it is sent before each wait for input and at the end. The
+// program's name starts each line on standard error.
 int runCaseLines(std::string_view name, const std::vector<InputField>& inputs, const CaseSource& source,
-                 const CaseHandler& handle);
+                 RunOutput& output, const CaseHandler& handle);

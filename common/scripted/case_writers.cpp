@@ -1,36 +1,9 @@
 #include "case_writers.h"
 
-#include <charconv>
-#include <cstdio>
 #include <optional>
 
 #include "cp850.h"
-
-// The shortest decimal that reads back as the same double. Most of a
-// case's line is such numbers: the writers put them straight onto the
-// output.
-void appendNumber(std::string& out, double x) {
-    char text[32];
-    out.append(text, std::to_chars(text, text + sizeof text, x).ptr);
-}
-
-void appendCommaNumber(std::string& out, double x) {
-    const std::size_t start = out.size();
-    appendNumber(out, x);
-    if (const std::size_t point = out.find('.', start); point != std::string::npos) out[point] = ',';
-}
-
-std::string numberText(double x) {
-    std::string text;
-    appendNumber(text, x);
-    return text;
-}
-
-std::string commaNumberText(double x) {
-    std::string text;
-    appendCommaNumber(text, x);
-    return text;
-}
+#include "text_formats.h"
 
 namespace {
 
@@ -46,7 +19,7 @@ public:
     ReportWriter(bool cp850, TerminalCharset charset, std::string& out)
         : cp850_(cp850), charset_(charset), out_(out) {}
 
-    void write(int, const CaseOutcome& outcome) override {
+    void write(std::int64_t, const CaseOutcome& outcome) override {
         if (outcome.results) {
             put(outcome.results->report);
         } else if (outcome.runError != 0) {
@@ -82,23 +55,6 @@ private:
 }  // namespace
 
 // ---- JSON Lines -------------------------------------------------------
-
-void appendJsonString(std::string& out, std::string_view utf8) {
-    out += '"';
-    for (char c : utf8) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned char>(c));
-            out += escape;
-        } else {
-            out += c;
-        }
-    }
-    out += '"';
-}
 
 namespace {
 
@@ -153,7 +109,7 @@ class JsonWriter final : public CaseWriter {
 public:
     JsonWriter(const ProgramCard& card, std::string& out) : card_(card), out_(out) {}
 
-    void write(int line, const CaseOutcome& outcome) override {
+    void write(std::int64_t line, const CaseOutcome& outcome) override {
         out_ += "{\"zeile\":";
         out_ += std::to_string(line);
         out_ += ",\"eingaben\":{";
@@ -200,18 +156,6 @@ private:
 
 // ---- CSV --------------------------------------------------------------
 
-// A field with the separator or a quote in it goes in quotes.
-std::string csvField(std::string_view utf8) {
-    if (utf8.find_first_of(";\"") == std::string_view::npos) return std::string(utf8);
-    std::string quoted = "\"";
-    for (char c : utf8) {
-        if (c == '"') quoted += '"';
-        quoted += c;
-    }
-    quoted += '"';
-    return quoted;
-}
-
 namespace {
 
 std::string hintText(const std::vector<std::string_view>& hints) {
@@ -225,25 +169,12 @@ std::string hintText(const std::vector<std::string_view>& hints) {
 
 class CsvWriter final : public CaseWriter {
 public:
-    CsvWriter(const ProgramCard& card, std::string& out) : card_(card), out_(out) {}
+    CsvWriter(const ProgramCard& card, const CaseLayout& layout, std::string& out)
+        : card_(card), layout_(layout), out_(out) {}
 
-    void start(const CaseLayout& layout) override {
-        layout_ = layout;
-        // The byte-order mark tells a spreadsheet opened by a double click
-        // that the file is UTF-8 (else ä, ü, α and γ come out garbled).
-        out_ += "\xEF\xBB\xBFzeile";
-        for (const InputField& input : card_.inputs) field(csvField(input.symbol));
-        for (std::string_view symbol : layout.results) field(csvField(symbol));
-        for (std::string_view check : layout.checks) {
-            field(csvField(std::string(check).append(" eta")));
-            field(csvField(std::string(check).append(" erfüllt")));
-        }
-        for (std::string_view estimate : layout.estimates)
-            field(csvField(std::string(estimate).append(" eta")));
-        out_ += ";erfüllt;hinweis;fehler\n";
-    }
-
-    void write(int line, const CaseOutcome& outcome) override {
+    void write(std::int64_t line, const CaseOutcome& outcome) override {
+        if (!headerWritten_) out_ += headerLine();
+        headerWritten_ = true;
         out_ += std::to_string(line);
         for (std::size_t i = 0; i < card_.inputs.size(); ++i)
             numberField(i < outcome.entered.size() ? std::optional(outcome.entered[i]) : std::nullopt);
@@ -268,6 +199,20 @@ public:
     }
 
 private:
+    std::string headerLine() const {
+        std::vector<std::string> columns{"zeile"};
+        for (const InputField& input : card_.inputs) columns.emplace_back(input.symbol);
+        columns.insert(columns.end(), layout_.results.begin(), layout_.results.end());
+        for (std::string_view check : layout_.checks) {
+            columns.push_back(std::string(check).append(" eta"));
+            columns.push_back(std::string(check).append(" erfüllt"));
+        }
+        for (std::string_view estimate : layout_.estimates)
+            columns.push_back(std::string(estimate).append(" eta"));
+        columns.insert(columns.end(), {"erfüllt", "hinweis", "fehler"});
+        return csvHeaderLine(columns);
+    }
+
     void field(std::string_view text) {
         out_ += ';';
         out_ += text;
@@ -280,19 +225,21 @@ private:
     }
 
     const ProgramCard& card_;
-    std::string& out_;
     CaseLayout layout_;
+    std::string& out_;
+    bool headerWritten_ = false;
 };
 
 }  // namespace
 
-std::unique_ptr<CaseWriter> makeCaseWriter(BatchFormat format, const ProgramCard& card, bool cp850,
-                                           TerminalCharset charset, std::string& out) {
+std::unique_ptr<CaseWriter> makeCaseWriter(BatchFormat format, const ProgramCard& card,
+                                           const CaseLayout& layout, bool cp850, TerminalCharset charset,
+                                           std::string& out) {
     switch (format) {
     case BatchFormat::json:
         return std::make_unique<JsonWriter>(card, out);
     case BatchFormat::csv:
-        return std::make_unique<CsvWriter>(card, out);
+        return std::make_unique<CsvWriter>(card, layout, out);
     case BatchFormat::report:
         break;
     }

@@ -3,13 +3,8 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "platform.h"
 #include "system_reasons.h"
-
-int writeToStandardOutput(std::string_view text) {
-    errno = 0;
-    if (std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0) return 0;
-    return errno != 0 ? errno : EIO;
-}
 
 void tellUnwritableOutput(std::string_view name, int errorNumber) {
     if (errorNumber == EPIPE) return;
@@ -18,7 +13,7 @@ void tellUnwritableOutput(std::string_view name, int errorNumber) {
 }
 
 bool printChecked(std::string_view name, std::string_view text) {
-    const int failure = writeToStandardOutput(text);
+    const int failure = writeStandardOutput(text);
     if (failure != 0) tellUnwritableOutput(name, failure);
     return failure == 0;
 }

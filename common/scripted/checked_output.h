@@ -5,10 +5,6 @@
 
 #include <string_view>
 
-// The error number of the write or flush that failed; 0 when every byte
-// went out.
-int writeToStandardOutput(std::string_view text);
-
 // "<name>: Ausgabe nicht schreibbar: <Grund>" on standard error; nothing
 // when the reader went away (| head), which ends a run on purpose.
 void tellUnwritableOutput(std::string_view name, int errorNumber);

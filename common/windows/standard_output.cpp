@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <io.h>
 
+#include <cerrno>
 #include <cstdio>
 
 #include "platform.h"
@@ -16,3 +17,14 @@ void makeStandardOutputBinary() {
 }
 
 TerminalCharset localeCharset() { return TerminalCharset::utf8; }
+
+// The descriptor written directly, as on Linux: stdio's buffer would cut
+// the bytes into pieces of its own size.
+int writeStandardOutput(std::string_view bytes) {
+    while (!bytes.empty()) {
+        const int count = _write(_fileno(stdout), bytes.data(), static_cast<unsigned>(bytes.size()));
+        if (count < 0) return errno;
+        bytes.remove_prefix(count);
+    }
+    return 0;
+}

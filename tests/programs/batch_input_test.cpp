@@ -5,6 +5,8 @@
 // through as they come.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <csignal>
 #include <regex>
 
 #include "batch_run.h"
@@ -20,17 +22,23 @@ struct Refusal {
 TEST(BatchInput, AFieldThatIsNotOneNumberWrittenInFullIsRefused) {
     const Refusal refusals[] = {
         {"3;20;10;5.000000000000000000e+01\n", "Zeile 1, Feld F: Wert länger als 15 Zeichen"},
-        {"3;20;10;" + std::string(1 << 20, '5') + "\n", "Zeile 1, Feld F: Wert länger als 15 Zeichen"},
+        {"3;20;10;" + std::string(1 << 20, '5') + "\n", "Zeile 1: länger als 65536 Zeichen"},
         {"# H;h;b;F\n\n;20;10;50\n", "Zeile 3, Feld H: leeres Feld"},
         {"3;20;10;\n", "Zeile 1, Feld F: leeres Feld"},
-        {"3;20\r;10;50\n", "Zeile 1, Feld h: „20\\x0D“ enthält ein Steuerzeichen"},
-        {"3;2\b0;10;50\n", "Zeile 1, Feld h: „2\\x080“ enthält ein Steuerzeichen"},
-        {std::string("3;2") + '\0' + "0;10;50\n", "Zeile 1, Feld h: „2\\x000“ enthält ein Steuerzeichen"},
+        {"3;20\v;10;50\n", "Zeile 1, Feld h: „20U+000B“ enthält ein Steuerzeichen"},
+        {"3;2\b0;10;50\n", "Zeile 1, Feld h: „2U+00080“ enthält ein Steuerzeichen"},
+        {std::string("3;2") + '\0' + "0;10;50\n", "Zeile 1, Feld h: „2U+00000“ enthält ein Steuerzeichen"},
         {"3;20;10;\x1b]0;x\a\n", "Zeile 1: 5 Werte, erwartet 4 (H;h;b;F)"},
-        {"3;20;10;\x1b[2J\n", "Zeile 1, Feld F: „\\x1B[2J“ enthält ein Steuerzeichen"},
+        {"3;20;10;\x1b[2J\n", "Zeile 1, Feld F: „U+001B[2J“ enthält ein Steuerzeichen"},
         {"3;20;10;5\xc2\x9b"
          "2J\n",
-         "Zeile 1, Feld F: „5\\xC2\\x9B2J“ ist keine Zahl"},
+         "Zeile 1, Feld F: „5U+009B2J“ ist keine Zahl"},
+        // Invisible characters are named: the field would look like a number.
+        {"3;20\xc2\xa0;10;50\n", "Zeile 1, Feld h: „20U+00A0“ ist keine Zahl"},
+        {"3;20;10;5\xe2\x80\xae"
+         "05\n",
+         "Zeile 1, Feld F: „5U+202E05“ ist keine Zahl"},
+        {"\"3\";\"2\"0;10;50\n", "Zeile 1, Feld h: „\"2\"0“ ist keine Zahl"},
         {"3;2abc;10;50\n", "Zeile 1, Feld h: „2abc“ ist keine Zahl"},
         {"3;20;10;50 kN\n", "Zeile 1, Feld F: „50 kN“ ist keine Zahl"},
         {"3;1.2.3;10;50\n", "Zeile 1, Feld h: „1.2.3“ ist keine Zahl"},
@@ -61,7 +69,8 @@ TEST(BatchInput, AFieldThatIsNotOneNumberWrittenInFullIsRefused) {
 TEST(BatchInput, EveryFormOfANumberReadsAsTheDialogReadsIt) {
     const std::string plain = runProgram("Colum2", {"--batch", "--format=json"}, "3;20;10;50\n").out;
     for (const char* line : {"+3;20;10;50\n", "3,0;20.;10;5e1\n", "3;2,0E+1;100e-1;50.000000000000\n",
-                             "3.;0.2e2;10;0050\n", "\t3 ; 20 ;10;50 \r\n"}) {
+                             "3.;0.2e2;10;0050\n", "\t3 ; 20 ;10;50 \r\n", "3;20;10;50\r",
+                             "\"3\";\"20\";\"10\";\"50\"\n", "\"3\" \"20\"\t\"10\" 50\n"}) {
         const BatchRun run = runProgram("Colum2", {"--batch", "--format=json"}, line);
         EXPECT_EQ(run.out, plain) << line;
         EXPECT_EQ(run.err, "") << line;
@@ -101,13 +110,69 @@ TEST(BatchInput, AByteOrderMarkAtTheStartIsSkipped) {
                          "F;b;H;h\n50;10;3;20\n")
                   .out,
               std::regex_replace(json, std::regex("\"zeile\":1"), "\"zeile\":2"));
-    // Only at the start: anywhere else it is no number.
+    // Only at the start: anywhere else it is no number, and named, as it
+    // cannot be seen.
     EXPECT_EQ(runProgram("Colum2", {"--batch"},
                          "3;20;10;50\n\xEF\xBB\xBF"
                          "3;20;10;50\n")
                   .err,
-              "Colum2: Zeile 2, Feld H: „\xEF\xBB\xBF"
-              "3“ ist keine Zahl\n");
+              "Colum2: Zeile 2, Feld H: „U+FEFF3“ ist keine Zahl\n");
+}
+
+// LF, CR LF and CR alone each end a line, as Unix, Windows and old Mac
+// text write them; mixed, too.
+TEST(BatchInput, EveryKindOfLineEndEndsALine) {
+    const BatchRun run = runProgram("Colum2", {"--batch", "--format=csv"},
+                                    "3;20;10;50\r4;20;10;50\r\n\r5;20;10;50\n6;20;10;50");
+    EXPECT_EQ(run.err, "");
+    std::vector<std::string> lineNumbers;
+    for (std::size_t end = run.out.find('\n'); end != std::string::npos; end = run.out.find('\n', end + 1))
+        lineNumbers.push_back(run.out.substr(end + 1, run.out.find(';', end) - end - 1));
+    EXPECT_EQ(lineNumbers, (std::vector<std::string>{"1", "2", "4", "5", ""}));
+}
+
+// A line longer than the reader holds is refused by its number, whatever
+// it held: blanks before a case, or a case of a hundred thousand fields.
+TEST(BatchInput, AnOverlongLineIsRefusedByItsNumber) {
+    for (const std::string& overlong :
+         {std::string(1 << 16, ' ') + "3;20;10;50", std::string(1 << 17, ';')}) {
+        const BatchRun run =
+            runProgram("Colum2", {"--batch", "--format=json"}, "3;20;10;50\n" + overlong + "\n4;20;10;50\n");
+        EXPECT_EQ(run.err, "Colum2: Zeile 2: länger als 65536 Zeichen\n");
+        EXPECT_TRUE(run.out.starts_with("{\"zeile\":1,")) << run.out;
+        EXPECT_NE(run.out.find("\n{\"zeile\":3,"), std::string::npos) << run.out;
+        EXPECT_EQ(run.exitCode, 2);
+    }
+}
+
+// A spreadsheet's "Unicode text" is UTF-16: named, with what to do, and
+// not read as a header that orders nothing.
+TEST(BatchInput, Utf16InputIsNamedWithAdvice) {
+    const std::string utf16le("\xFF\xFEH\0;\0h\0;\0b\0;\0F\0\r\0\n\0", 20);
+    for (const std::string& input : {utf16le, utf16le.substr(2),
+                                     std::string("\0"
+                                                 "3\0;\0"
+                                                 "2\0\n",
+                                                 9)}) {
+        const BatchRun run = runProgram("Colum2", {"--batch"}, input);
+        EXPECT_EQ(run.err, "Colum2: die Standardeingabe ist UTF-16-Text; bitte als UTF-8 speichern\n");
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.exitCode, 2);
+    }
+}
+
+// numpy's savetxt and other tools write the header as a comment: when it
+// names exactly the inputs, it orders the columns; read in the dialog's
+// order instead, the case would give other results.
+TEST(BatchInput, ACommentOfExactlyTheInputsIsTheHeader) {
+    const std::string json = runProgram("Colum2", {"--batch", "--format=json"}, "\n3;20;10;50\n").out;
+    for (const char* input : {"# F b H h\n50 10 3 20\n", "#F;b;H;h\n50;10;3;20\n"}) {
+        const BatchRun run = runProgram("Colum2", {"--batch", "--format=json"}, input);
+        EXPECT_EQ(run.out, json) << input;
+        EXPECT_EQ(run.err, "") << input;
+    }
+    // Any other comment stays one.
+    EXPECT_EQ(runProgram("Colum2", {"--batch", "--format=json"}, "# F b H\n3;20;10;50\n").out, json);
 }
 
 // Input that cannot be read looked like an empty file; an empty file looked
@@ -153,6 +218,26 @@ TEST(BatchOutput, OutputThatCannotBeWrittenIsAnError) {
     EXPECT_TRUE(endless.out.starts_with("\xEF\xBB\xBFzeile;H;h;b;F;")) << endless.out;
     EXPECT_NE(endless.out.find("\n1;3;20;10;50;"), std::string::npos) << endless.out;
     EXPECT_EQ(endless.err, "");
+}
+
+// A run stopped by a signal leaves only whole records: each goes out in
+// one write that the signal waits for, never cut by a buffer's size.
+TEST(BatchOutput, ARunEndedBySigtermLeavesWholeRecords) {
+    for (const char* format : {"--format=csv", "--format=json"}) {
+        SCOPED_TRACE(format);
+        const BatchRun run =
+            signalledWhileWriting("Colum2", {"--batch", format}, "3;20;10;50\n", 300000, SIGTERM);
+        EXPECT_EQ(run.exitCode, 128 + SIGTERM);
+        ASSERT_GE(run.out.size(), 300000u);
+        EXPECT_TRUE(run.out.ends_with('\n'));
+        const std::string first = run.out.substr(0, run.out.find('\n'));
+        const std::string last = run.out.substr(run.out.rfind('\n', run.out.size() - 2) + 1);
+        EXPECT_EQ(std::count(last.begin(), last.end(), ';'), std::count(first.begin(), first.end(), ';'))
+            << last;
+        if (std::string(format) == "--format=json") {
+            EXPECT_TRUE(last.ends_with("}\n")) << last;
+        }
+    }
 }
 
 // A pipe gets each case as it is computed, not when the input ends.

@@ -285,7 +285,7 @@ TEST(CommandLine, OptionsInAnyOrderEachOnce) {
         {{"--format=csv", "--cp850", "--batch"}, "--cp850 gilt nur für --format=bericht"},
         {{"--batch", ""}, "leerer Dateiname"},
         {{"--batch", "--", ""}, "leerer Dateiname"},
-        {{"--batch", "a", "\x1b[2J"}, "überzähliges Argument: „\\x1B[2J“"},
+        {{"--batch", "a", "\x1b[2J"}, "überzähliges Argument: „U+001B[2J“"},
     };
     for (const Refused& r : refused) {
         const BatchRun run = runProgram("Colum2", r.arguments, "3;20;10;50\n");

@@ -176,7 +176,7 @@ TEST(Design, TellsWhenNothingPasses) {
     const BatchRun text = runProgram("Colum1", {"--bemessen", "--werte", "3;150"});
     EXPECT_EQ(text.exitCode, 1);
     EXPECT_NE(
-        text.out.find("kein Querschnitt des Katalogs erfüllt alle Nachweise\n  am nächsten: 20/24 cm (b/h)"),
+        text.out.find("kein Querschnitt der Liste erfüllt alle Nachweise\n  am nächsten: 20/24 cm (b/h)"),
         std::string::npos)
         << text.out;
     EXPECT_NE(text.out.find("maßgebend"), std::string::npos);
@@ -218,11 +218,27 @@ TEST(Design, TakesAUsersListAndRefusesAWrongOne) {
     EXPECT_EQ(chosen.h, 20);
     EXPECT_NE(run.out.find("\"kandidaten\":[]"), std::string::npos) << run.out;
 
+    // Read by the same reader as the case lines: CR line ends, quoted
+    // fields and a comment header as a spreadsheet or a script writes them.
+    const std::string written =
+        writtenFile("eigen.txt", "# b h vorzug\r\"8\";\"16\";\"ja\"\r14 14\r11,5;20\r");
+    EXPECT_EQ(chosenOf(runProgram("Colum2", {"--bemessen", "--querschnitte", written, "--werte", "3;50",
+                                             "--format=json"})
+                           .out)
+                  .h,
+              20);
+
     struct WrongList {
-        const char* text;
+        std::string text;
         const char* fault;
     };
     const WrongList wrongLists[] = {
+        {"6;8\n" + std::string(1 << 16, ' ') + "8;10\n", "Zeile 2: länger als 65536 Zeichen"},
+        {std::string("\xFF\xFE"
+                     "6\0;\0"
+                     "8\0\n\0",
+                     10),
+         "“ ist UTF-16-Text; bitte als UTF-8 speichern"},
         {"b;h;vorzug\n6;6;ja\n6;x8;ja\n", "Zeile 3: Feld h: "},
         {"6;8;vielleicht\n", "Zeile 1: Feld vorzug: „vielleicht“, erwartet ja oder nein"},
         {"6;8;ja\n\n8;6;nein\n", "Zeile 3: Querschnitt doppelt"},

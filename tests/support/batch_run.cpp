@@ -110,6 +110,39 @@ std::string outputWhileInputOpen(const std::string& program, const std::vector<s
     return output;
 }
 
+BatchRun signalledWhileWriting(const std::string& program, const std::vector<std::string>& arguments,
+                               const std::string& line, std::size_t bytes, int signal) {
+    int in[2], out[2];
+    if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("no pipes");
+    const pid_t child = started(std::string(PROGRAMS_DIR) + "/" + program, arguments, in[0], out[1], 2);
+    ::close(in[0]);
+    ::close(out[1]);
+    // The input from a process of its own, which ends when its reader does.
+    const pid_t feeder = fork();
+    if (feeder == 0) {
+        ::close(out[0]);
+        std::string lines;
+        while (lines.size() < 65536) lines += line;
+        while (::write(in[1], lines.data(), lines.size()) > 0) {
+        }
+        _exit(0);
+    }
+    ::close(in[1]);
+    BatchRun run;
+    bool signalled = false;
+    char piece[65536];
+    for (ssize_t n; (n = ::read(out[0], piece, sizeof piece)) > 0;) {
+        run.out.append(piece, n);
+        if (!signalled && run.out.size() >= bytes) signalled = ::kill(child, signal) == 0;
+    }
+    ::close(out[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    waitpid(feeder, nullptr, 0);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return run;
+}
+
 std::string dialogReport(void (*routine)(), const std::string& typed, bool waitsAfterResults) {
     ProgramSession session;
     EXPECT_TRUE(session.runsUntilItWaits(routine, typed + (waitsAfterResults ? "\r" : "") + "1\rCASE\r"));

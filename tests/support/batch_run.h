@@ -3,6 +3,7 @@
 // beside it the report the same case gives in the dialog, for comparison.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -30,3 +31,10 @@ std::string dialogReport(void (*routine)(), const std::string& typed, bool waits
 // lines, or after `seconds`. Then its input is closed and it is waited for.
 std::string outputWhileInputOpen(const std::string& program, const std::vector<std::string>& arguments,
                                  const std::string& input, int lines, int seconds);
+
+// Starts PROGRAMS_DIR/<program> on an endless input, `line` over and over;
+// once its standard output holds `bytes` bytes, sends it `signal` and reads
+// what it writes until it ends (the exit code: 128 + the signal that ended
+// it).
+BatchRun signalledWhileWriting(const std::string& program, const std::vector<std::string>& arguments,
+                               const std::string& line, std::size_t bytes, int signal);

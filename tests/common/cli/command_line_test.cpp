@@ -162,7 +162,7 @@ TEST(CommandLineOptions, WhatIsNoOptionOfThisProgram) {
         {{"--batch", "--format-csv"}, "! unbekannte Option: „--format-csv“"},
         {{"--batch", "--cp850=ja"}, "! unbekannte Option: „--cp850=ja“"},
         {{"--bemessen", "--breite10"}, "! unbekannte Option: „--breite10“"},
-        {{"--batch", "--\x1b[2J"}, "! unbekannte Option: „--\\x1B[2J“"},
+        {{"--batch", "--\x1b[2J"}, "! unbekannte Option: „--U+001B[2J“"},
         {{"--batch", "--top", "2"}, "! unbekannte Option: „--top“", &section},
         {{"--batch"}, "! unbekannte Option: „--batch“", &menu},
         {{"--bemessen"},

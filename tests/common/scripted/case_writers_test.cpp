@@ -36,9 +36,9 @@ CaseOutcome rejectedCase(std::string rejection) {
 std::string written(BatchFormat format, const CaseOutcome& outcome) {
     std::string out;
     const std::unique_ptr<CaseWriter> writer =
-        makeCaseWriter(format, card, false, TerminalCharset::utf8, out);
-    writer->start(outcome.layout);
-    out.clear();  // the CSV header is another test's
+        makeCaseWriter(format, card, outcome.layout, false, TerminalCharset::utf8, out);
+    writer->write(6, outcome);
+    out.clear();  // the CSV header before the first case is another test's
     writer->write(7, outcome);
     return out;
 }
@@ -75,14 +75,32 @@ TEST(CaseWriters, FieldsAndStringsOnTheEdge) {
 }
 
 // The header names every column once; a symbol with the separator in it
-// goes in quotes, and the byte-order mark comes first.
-TEST(CaseWriters, CsvHeaderQuotesWhatHoldsTheSeparator) {
+// goes in quotes, and the byte-order mark comes first. It comes with the
+// first case: a run without a case writes nothing at all.
+TEST(CaseWriters, CsvHeaderComesWithTheFirstCase) {
     std::string out;
-    makeCaseWriter(BatchFormat::csv, card, false, TerminalCharset::utf8, out)
-        ->start({.results = {"x"}, .checks = {"Sigma"}, .estimates = {"erf. A"}});
+    const std::unique_ptr<CaseWriter> writer = makeCaseWriter(
+        BatchFormat::csv, card, {.results = {"x"}, .checks = {"Sigma"}, .estimates = {"erf. A"}}, false,
+        TerminalCharset::utf8, out);
+    EXPECT_EQ(out, "");
+    writer->write(1, rejectedCase("nein"));
+    writer->write(2, rejectedCase("nein"));
     EXPECT_EQ(
         out,
-        "\xEF\xBB\xBFzeile;a;\"b;\"\"c\"\"\";x;Sigma eta;Sigma erfüllt;erf. A eta;erfüllt;hinweis;fehler\n");
+        "\xEF\xBB\xBFzeile;a;\"b;\"\"c\"\"\";x;Sigma eta;Sigma erfüllt;erf. A eta;erfüllt;hinweis;fehler\n"
+        "1;1;;;;;;;;nein\n2;1;;;;;;;;nein\n");
+}
+
+// An endless input counts its lines past 2³¹; each format writes the whole
+// number.
+TEST(CaseWriters, LineNumbersBeyond32Bits) {
+    const std::int64_t line = (std::int64_t{1} << 32) + 1;
+    for (BatchFormat format : {BatchFormat::json, BatchFormat::csv}) {
+        std::string out;
+        makeCaseWriter(format, card, rejectedCase("").layout, false, TerminalCharset::utf8, out)
+            ->write(line, rejectedCase("nein"));
+        EXPECT_NE(out.find("4294967297"), std::string::npos) << out;
+    }
 }
 
 }  // namespace
