@@ -10,7 +10,7 @@
 #include "notch2.h"
 #include "notch3.h"
 #include "program_checks.h"
-#include "program_routines.h"
+#include "program_list.h"
 #include "rows.h"
 #include "worked_examples.h"
 
@@ -31,7 +31,7 @@ TEST(Notch, WorkedExamplesOnTheResultScreen) {
         if (!e.program.starts_with("Notch")) continue;
         ProgramSession session;
         // No wait after the results: the save menu takes the first answer.
-        EXPECT_TRUE(session.runsUntilItWaits(routineOf(e.program), typedKeys(e) + "2\r"));
+        EXPECT_TRUE(session.runsUntilItWaits(programCard(e.program).routine, typedKeys(e) + "2\r"));
         for (const auto& [y, text] : e.resultRows)
             EXPECT_EQ(utf8Row(session, y), text) << e.program << " " << e.line << " row " << y;
     }
