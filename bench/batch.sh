@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Scripted runs measured: cases per second for every program on one of its
-# worked examples, then Colum2's CSV on 200,000 varied cases side by side,
+# Scripted runs measured: cases per second for every program on its first
+# worked example, then Colum2's CSV on 200,000 varied cases side by side,
 # in the same run, with bench/colum2.awk doing the same arithmetic on the
 # same file. Fails when the batch is slower than the awk script. Last, the
 # peak memory of Colum2 on 10^4 and on 10^6 cases: a run reads, computes
@@ -11,23 +11,17 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 source "$top/scripts/ensure-packages.sh"
 
-ensure_packages "${build_packages[@]}" mawk time
+ensure_packages "${build_packages[@]}" "${test_packages[@]}" mawk time
 build=$top/build/bench-batch
-cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)" >/dev/null
+cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+# The programs and the tool that gives each one's first worked example;
+# none of the tests.
+mapfile -t names <"$build/programs/program_names.txt"
+cmake --build "$build" -j "$(nproc)" --target "${names[@]}" worked_example >/dev/null
 programs=$build/programs
 cases=${1:-50000}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-
-# One worked example per program, in the order its dialog asks.
-declare -A example=(
-  [Colum1]="1.5;24;12;80" [Colum2]="3;20;10;50" [Colum3]="3;20;12;50;2"
-  [Colum4]="3;24;16;40;5;2;3;0.5" [Notch1]="14;10;16;30" [Notch2]="14;10;16;30"
-  [Notch3]="14;10;16;30" [Joist1]="80;2;2;4;20;10" [Joist2]="2;10;4;20;10"
-  [Canti1]="2;2;20;10" [Rafter1]="0,55;0.2;0.2;35;4;80;20;10" [Compo1]="1;10;10;4;1.6;10"
-  [Rectsec]="20;10;6" [Roundsec]="20;6"
-)
 
 # Seconds of the command, to the millisecond.
 seconds() {
@@ -39,8 +33,12 @@ seconds() {
 }
 
 printf '%-9s %12s\n' Programm "Fälle/s"
-for name in $(printf '%s\n' "${!example[@]}" | sort); do
-  awk -v line="${example[$name]}" -v n="$cases" 'BEGIN { for (i = 0; i < n; i++) print line }' >"$work/$name.txt"
+# Every program with a scripted run (the menu has none), by name, on its
+# first worked example.
+for name in $(printf '%s\n' "${names[@]}" | sort); do
+  example=$("$build/tests/worked_example" "$name")
+  [ -n "$example" ] || continue
+  awk -v line="$example" -v n="$cases" 'BEGIN { for (i = 0; i < n; i++) print line }' >"$work/$name.txt"
   s=$(seconds "$programs/$name" --batch "$work/$name.txt" --format=csv)
   awk -v name="$name" -v n="$cases" -v s="$s" 'BEGIN { printf "%-9s %12.0f\n", name, n / s }'
 done

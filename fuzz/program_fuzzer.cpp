@@ -1,23 +1,11 @@
-// The whole-program fuzzer: the routine of one program (FUZZED_ROUTINE, set
-// per fuzzer by the build) run with the fuzz input as the keys typed.
+// The whole-program fuzzer: the routine of one program (FUZZED_PROGRAM, its
+// name, set per fuzzer by the build) run with the fuzz input as the keys
+// typed.
 #include <string_view>
 
-#include "canti1.h"
-#include "colum1.h"
-#include "colum2.h"
-#include "colum3.h"
-#include "colum4.h"
-#include "compo1.h"
 #include "holzbau.h"
-#include "joist1.h"
-#include "joist2.h"
-#include "notch1.h"
-#include "notch2.h"
-#include "notch3.h"
+#include "program_list.h"
 #include "program_session.h"
-#include "rafter1.h"
-#include "rectsec.h"
-#include "roundsec.h"
 
 namespace {
 
@@ -26,10 +14,17 @@ namespace {
 // ends at once, as one the user quits straight away.
 int startNothing(std::string_view name) { return name == "Roundsec" ? -1 : 0; }
 
-[[maybe_unused]] void holzbauStartingNothing() { holzbau(startNothing); }
+void holzbauStartingNothing() { holzbau(startNothing); }
+
+// The menu's card carries no routine, as its main binds the starter.
+void (*fuzzedRoutine())() {
+    const ProgramCard& card = programCard(FUZZED_PROGRAM);
+    return &card == &holzbauCard ? holzbauStartingNothing : card.routine;
+}
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    return runProgramSession(FUZZED_ROUTINE, data, size);
+    static void (*const routine)() = fuzzedRoutine();
+    return runProgramSession(routine, data, size);
 }

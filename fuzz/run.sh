@@ -28,11 +28,14 @@ elif [ $# -gt 0 ]; then
   seconds=$1
   shift
 fi
-fuzzers=("$@")
-[ ${#fuzzers[@]} -gt 0 ] || fuzzers=(key_decoder number_entry batch_input holzbau rectsec roundsec colum1 colum2 colum3 colum4
-                                     notch1 notch2 notch3 joist1 joist2 canti1 rafter1 compo1)
-
 cmake -S "$top/fuzz" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=None >/dev/null
+fuzzers=("$@")
+# Without names: the three of the frame, then every program's, from the
+# list the configure wrote.
+if [ ${#fuzzers[@]} -eq 0 ]; then
+  mapfile -t programs < <(tr '[:upper:]' '[:lower:]' <"$build/program_names.txt")
+  fuzzers=(key_decoder number_entry batch_input "${programs[@]}")
+fi
 cmake --build "$build" -j "$(nproc)" --target "${fuzzers[@]/%/_fuzzer}" >&2
 
 mkdir -p "$build/artifacts"
@@ -49,9 +52,12 @@ for name in "${fuzzers[@]}"; do
     options+=(-max_total_time="$seconds" -print_final_stats=1)
   fi
   mkdir -p "$work"
+  # A program added without seeds of its own starts from nothing.
+  seeds=("$top/fuzz/corpus/$name")
+  [ -d "${seeds[0]}" ] || seeds=()
   log="$build/$name.log"
   echo "fuzz: $name" >&2
-  if ! "$build/${name}_fuzzer" "${options[@]}" "$work" "$top/fuzz/corpus/$name" >"$log" 2>&1; then
+  if ! "$build/${name}_fuzzer" "${options[@]}" "$work" "${seeds[@]}" >"$log" 2>&1; then
     tail -n 60 "$log" >&2
     echo "fuzz: $name found a fault; the input is in $build/artifacts" >&2
     faulted+=("$name")

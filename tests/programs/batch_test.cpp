@@ -15,7 +15,7 @@
 #include "colum1.h"
 #include "colum2.h"
 #include "cp850.h"
-#include "program_routines.h"
+#include "program_list.h"
 #include "temp_directory.h"
 #include "utf8.h"
 #include "worked_examples.h"
@@ -28,7 +28,8 @@ TEST(Batch, EveryWorkedExampleGivesTheDialogsReportByteForByte) {
         SCOPED_TRACE(std::string(e.program) + " " + std::string(e.line));
         const BatchRun run =
             runProgram(std::string(e.program), {"--batch", "--cp850"}, std::string(e.line) + "\n");
-        EXPECT_EQ(run.out, dialogReport(routineOf(e.program), typedKeys(e), e.waitsAfterResults) + "\f");
+        EXPECT_EQ(run.out,
+                  dialogReport(programCard(e.program).routine, typedKeys(e), e.waitsAfterResults) + "\f");
         EXPECT_EQ(run.exitCode, e.exitCode);
         EXPECT_EQ(run.err, "");
     }
@@ -243,9 +244,8 @@ TEST(CommandLine, EveryOutputThatCannotBeWrittenExitsTwo) {
 
 // Read in an 80-column terminal, no line of any program's help wraps.
 TEST(CommandLine, EveryHelpFitsIntoEightyColumns) {
-    for (const char* program :
-         {"Holzbau", "Colum1", "Colum2", "Colum3", "Colum4", "Notch1", "Notch2", "Notch3", "Joist1", "Joist2",
-          "Canti1", "Rafter1", "Compo1", "Rectsec", "Roundsec"}) {
+    for (const ProgramCard* card : programCards()) {
+        const std::string program(card->name);
         std::istringstream help(runProgram(program, {"--help"}).out);
         for (std::string line; std::getline(help, line);)
             EXPECT_LE(utf8::length(line), 79u) << program << ": " << line;

@@ -14,7 +14,7 @@
 #include "memory_program_session.h"
 #include "platform.h"
 #include "program_checks.h"
-#include "program_routines.h"
+#include "program_list.h"
 #include "worked_examples.h"
 
 namespace {
@@ -124,13 +124,14 @@ TEST(Columns, ARejectionStartsAgainAtTheRestartPoint) {
         const WorkedExample& e = r.example;
         const std::string intro(e.introduction);
         ProgramSession session;
-        EXPECT_TRUE(session.runsUntilItWaits(routineOf(e.program), intro + r.typed));
+        EXPECT_TRUE(session.runsUntilItWaits(programCard(e.program).routine, intro + r.typed));
         EXPECT_EQ(cp850::toUtf8(session.row(r.row)), std::string("   Lambda : ") + r.lambdaR + rejectionText)
             << what(e);
         EXPECT_EQ(console().screen.cursorRow + 1, r.row + 1) << what(e);
 
         ProgramSession again;
-        EXPECT_TRUE(again.runsUntilItWaits(routineOf(e.program), intro + r.typed + "\r" + valueKeys(e)));
+        EXPECT_TRUE(
+            again.runsUntilItWaits(programCard(e.program).routine, intro + r.typed + "\r" + valueKeys(e)));
         SCOPED_TRACE("after a rejection: " + what(e));
         expectScreen(again, e.screen);
     }
@@ -228,7 +229,7 @@ TEST(Columns, TheNextPassStartsAtTheRestartPoint) {
     for (const WorkedExample* example : columnExamples()) {
         const WorkedExample& e = *example;
         ProgramSession session;
-        EXPECT_TRUE(session.runsUntilItWaits(routineOf(e.program), typedKeys(e) + "\r2\r1\r"));
+        EXPECT_TRUE(session.runsUntilItWaits(programCard(e.program).routine, typedKeys(e) + "\r2\r1\r"));
         Rows restart;  // the rows down to the first prompt, which waits for its value
         int firstPrompt = 0;
         for (const auto& [y, text] : e.screen) {

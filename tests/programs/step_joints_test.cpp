@@ -14,7 +14,7 @@
 #include "notch2.h"
 #include "notch3.h"
 #include "program_checks.h"
-#include "program_routines.h"
+#include "program_list.h"
 #include "rows.h"
 #include "worked_examples.h"
 

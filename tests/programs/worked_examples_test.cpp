@@ -10,7 +10,7 @@
 
 #include "memory_program_session.h"
 #include "program_checks.h"
-#include "program_routines.h"
+#include "program_list.h"
 #include "worked_examples.h"
 
 namespace {
@@ -63,7 +63,7 @@ TEST(WorkedExamples, OnTheScreen) {
         if (e.screen.empty() && e.resultRows.empty()) continue;
         SCOPED_TRACE(std::string(e.program) + " " + std::string(e.line));
         ProgramSession session;
-        EXPECT_TRUE(session.runsUntilItWaits(routineOf(e.program), typedKeys(e)));
+        EXPECT_TRUE(session.runsUntilItWaits(programCard(e.program).routine, typedKeys(e)));
         if (!e.screen.empty()) expectScreen(session, e.screen, e.cursor);
         for (const auto& [y, text] : e.resultRows) EXPECT_EQ(utf8Row(session, y), text) << "row " << y;
         EXPECT_EQ(console().screen.at(3, 3).attribute, lookOf(e.program).attribute);
@@ -78,7 +78,8 @@ TEST(WorkedExamples, InTheReport) {
         const ProgramLook& look = lookOf(e.program);
         const std::string toTheSaveMenu = e.waitsAfterResults ? "\r" : "";
         ProgramSession session;
-        session.run(routineOf(e.program), typedKeys(e) + toTheSaveMenu + "1\r" + look.offeredName + "\r2\r");
+        session.run(programCard(e.program).routine,
+                    typedKeys(e) + toTheSaveMenu + "1\r" + look.offeredName + "\r2\r");
         EXPECT_EQ(cp850::toUtf8(session.report(look.offeredName + ".dat")), reportOf(e));
         if (look.clearsAtTheEnd) {
             expectScreen(session, {}, {1, 1}, false);
