@@ -42,6 +42,13 @@ private:
     int column_;  // of the listing in angle_tables.cpp
 };
 
+// Whether the entry at `i` lies above both its neighbours. The force tables
+// fall with the angle and then rise again; an entry above both neighbours
+// breaks that run upward and gives a force larger than the angles around
+// it do, on the unsafe side. The ends of a table have one neighbour only and
+// never break its run.
+bool aboveNeighbours(AngleTable table, std::int32_t i);
+
 // Force per cm² of notch face in 10 N/cm² (F = entry · b · tv / 100 in kN),
 // and fore-wood length per cm of notch depth (lv = entry · tv in cm).
 inline constexpr AngleTable frontForceTable{0}, frontLengthTable{1}, heelForceTable{2}, heelLengthTable{3};
