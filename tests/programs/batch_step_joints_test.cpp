@@ -1,7 +1,7 @@
 // Scripted runs of the step joints Notch1 to Notch3 (their worked examples
 // are checked in batch_test.cpp): their results and σD's check hold the
-// values of the screen, and an angle the dialog ends on rejects only its
-// own case.
+// values of the screen, a joint σD says nothing about is not certified, and
+// an angle the dialog ends on rejects only its own case.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -73,6 +73,46 @@ TEST(BatchStepJoints, ResultsAndTheStrutsCheckHoldTheScreensValues) {
         expectAtMost(lines[0], {"SigmaD-Nachweis der Strebe", 1000, true});
         expectAtMost(lines[1], {"SigmaD-Nachweis der Strebe", 1000, false});
         EXPECT_EQ(run.exitCode, 1);
+    }
+}
+
+struct UncertifiedJoint {
+    const char* program;
+    const char* line;                // h;b;hA;α
+    std::vector<std::string> hints;  // the start of each
+};
+
+// σD is met in each, yet says nothing about the joint: a negative
+// dimension, no notch depth (hA / 4 rounds to 0 up to hA = 4) or no force,
+// and the heel-step table's entry at 7°, above both neighbours. The
+// neighbours of each are certified.
+TEST(BatchStepJoints, AJointThatCarriesNothingOrReadsAnUnsafeEntryIsNotCertified) {
+    const std::string negative = "negative Maße";
+    const std::string noDepth = "keine Versatztiefe möglich";
+    const std::string aboveNeighbours = "Tafelwert der Kraft über denen beider Nachbarwinkel";
+    for (const UncertifiedJoint& j : {
+             UncertifiedJoint{"Notch1", "14;10;3;30", {noDepth}},
+             UncertifiedJoint{"Notch2", "14;10;4;30", {noDepth}},
+             UncertifiedJoint{"Notch3", "14;10;5;50", {noDepth}},
+             UncertifiedJoint{"Notch3", "14;10;4,1;30", {}},
+             UncertifiedJoint{"Notch1", "14;10;-16;30", {negative, noDepth}},
+             UncertifiedJoint{"Notch2", "14;-10;16;30", {negative, noDepth}},
+             UncertifiedJoint{"Notch3", "-14;10;16;30", {negative}},
+             UncertifiedJoint{"Notch2", "14;10;16;7", {aboveNeighbours}},
+             UncertifiedJoint{"Notch3", "14;10;16;7,9", {aboveNeighbours}},
+             UncertifiedJoint{"Notch2", "14;10;16;6", {}},
+             UncertifiedJoint{"Notch2", "14;10;16;8", {}},
+             UncertifiedJoint{"Notch1", "14;10;16;7", {}},
+         }) {
+        SCOPED_TRACE(std::string(j.program) + " " + j.line);
+        const BatchRun run = runProgram(j.program, {"--batch", "--format=json"}, std::string(j.line) + "\n");
+        EXPECT_TRUE(jsonCheck(run.out, "SigmaD-Nachweis der Strebe")->met) << run.out;
+        const std::vector<std::string> hints = jsonHintTexts(run.out);
+        ASSERT_EQ(hints.size(), j.hints.size()) << run.out;
+        for (std::size_t i = 0; i < hints.size(); ++i)
+            EXPECT_TRUE(hints[i].starts_with(j.hints[i])) << hints[i];
+        EXPECT_EQ(jsonCaseMet(run.out), j.hints.empty());
+        EXPECT_EQ(run.exitCode, j.hints.empty() ? 0 : 1);
     }
 }
 
