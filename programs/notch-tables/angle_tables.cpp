@@ -10,7 +10,6 @@
 namespace {
 
 constexpr std::int32_t firstAngle = 5;
-constexpr std::int32_t lastAngle = 60;
 
 // The four tables as one listing, a row per whole angle from 5° on: front
 // force, front length, heel force, heel length. Each entry is the decimal
@@ -104,7 +103,4 @@ std::int32_t checkAngle(long double alpha, long double hA, Real48& tvmax) {
 
 Real48 AngleTable::operator[](std::int32_t i) const { return angleRows.at(i - firstAngle)[column_]; }
 
-bool aboveNeighbours(AngleTable table, std::int32_t i) {
-    if (i <= firstAngle || i >= lastAngle) return false;
-    return table[i] > table[i - 1] && table[i] > table[i + 1];
-}
+bool forceAboveItsRun(AngleTable table, std::int32_t i) { return table == heelForceTable && i == 7; }

@@ -62,10 +62,11 @@ std::vector<ValidityCondition> stepJointValidity(const StrutJoint& joint, const 
              [&joint] { return joint.h >= 0 && joint.b >= 0 && joint.hA >= 0; }},
             {"keine Versatztiefe möglich (tv ≤ 0) oder keine Kraft (F ≤ 0): der Versatz trägt nichts",
              [&tv, &F] { return tv > 0 && F > 0; }},
-            {"Tafelwert der Kraft über denen beider Nachbarwinkel: F liegt auf der unsicheren Seite",
+            {"α = 7°: der Tafelwert des Fersenversatzes liegt über dem seiner Nachbarwinkel, F auf der "
+             "unsicheren Seite",
              [&joint, forceTables] {
                  for (AngleTable table : forceTables)
-                     if (aboveNeighbours(table, angleIndex(joint.alpha))) return false;
+                     if (forceAboveItsRun(table, angleIndex(joint.alpha))) return false;
                  return true;
              }}};
 }

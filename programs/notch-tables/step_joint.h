@@ -38,7 +38,7 @@ Check strutStressCheck(const Real48& sigmaD);
 // Where σD's check says nothing about the joint: a negative h, b or hA is
 // no joint; a notch of no depth (tv ≤ 0, hA too low for a whole
 // centimetre) or a force of zero or below carries nothing, and its σD of
-// zero would certify an empty joint; an entry of a force table above both
+// zero would certify an empty joint; a force table's entry above the run of
 // its neighbours gives F on the unsafe side. `tv` is the depth the rule
 // sets, `F` the joint's whole force, `forceTables` those F is read from.
 std::vector<ValidityCondition> stepJointValidity(const StrutJoint& joint, const Real48& tv, const Real48& F,

@@ -84,12 +84,13 @@ struct UncertifiedJoint {
 
 // σD is met in each, yet says nothing about the joint: a negative
 // dimension, no notch depth (hA / 4 rounds to 0 up to hA = 4) or no force,
-// and the heel-step table's entry at 7°, above both neighbours. The
-// neighbours of each are certified.
+// and the heel-step table's entry at 7°, above the run of its neighbours.
+// The neighbours of each are certified, the dip at 35° and the entry after
+// it too.
 TEST(BatchStepJoints, AJointThatCarriesNothingOrReadsAnUnsafeEntryIsNotCertified) {
     const std::string negative = "negative Maße";
     const std::string noDepth = "keine Versatztiefe möglich";
-    const std::string aboveNeighbours = "Tafelwert der Kraft über denen beider Nachbarwinkel";
+    const std::string aboveItsRun = "α = 7°: der Tafelwert des Fersenversatzes";
     for (const UncertifiedJoint& j : {
              UncertifiedJoint{"Notch1", "14;10;3;30", {noDepth}},
              UncertifiedJoint{"Notch2", "14;10;4;30", {noDepth}},
@@ -98,20 +99,24 @@ TEST(BatchStepJoints, AJointThatCarriesNothingOrReadsAnUnsafeEntryIsNotCertified
              UncertifiedJoint{"Notch1", "14;10;-16;30", {negative, noDepth}},
              UncertifiedJoint{"Notch2", "14;-10;16;30", {negative, noDepth}},
              UncertifiedJoint{"Notch3", "-14;10;16;30", {negative}},
-             UncertifiedJoint{"Notch2", "14;10;16;7", {aboveNeighbours}},
-             UncertifiedJoint{"Notch3", "14;10;16;7,9", {aboveNeighbours}},
+             UncertifiedJoint{"Notch2", "14;10;16;7", {aboveItsRun}},
+             UncertifiedJoint{"Notch3", "14;10;16;7,9", {aboveItsRun}},
              UncertifiedJoint{"Notch2", "14;10;16;6", {}},
              UncertifiedJoint{"Notch2", "14;10;16;8", {}},
+             UncertifiedJoint{"Notch2", "14;10;16;35", {}},
+             UncertifiedJoint{"Notch2", "14;10;16;36", {}},
              UncertifiedJoint{"Notch1", "14;10;16;7", {}},
          }) {
         SCOPED_TRACE(std::string(j.program) + " " + j.line);
         const BatchRun run = runProgram(j.program, {"--batch", "--format=json"}, std::string(j.line) + "\n");
-        EXPECT_TRUE(jsonCheck(run.out, "SigmaD-Nachweis der Strebe")->met) << run.out;
-        const std::vector<std::string> hints = jsonHintTexts(run.out);
-        ASSERT_EQ(hints.size(), j.hints.size()) << run.out;
+        const std::vector<std::string> lines = jsonLines(run.out);
+        ASSERT_EQ(lines.size(), 1u) << run.out;
+        EXPECT_TRUE(jsonCheck(lines[0], "SigmaD-Nachweis der Strebe")->met) << lines[0];
+        const std::vector<std::string> hints = jsonHintTexts(lines[0]);
+        ASSERT_EQ(hints.size(), j.hints.size()) << lines[0];
         for (std::size_t i = 0; i < hints.size(); ++i)
             EXPECT_TRUE(hints[i].starts_with(j.hints[i])) << hints[i];
-        EXPECT_EQ(jsonCaseMet(run.out), j.hints.empty());
+        EXPECT_EQ(jsonCaseMet(lines[0]), j.hints.empty());
         EXPECT_EQ(run.exitCode, j.hints.empty() ? 0 : 1);
     }
 }

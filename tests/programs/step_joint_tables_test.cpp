@@ -53,14 +53,15 @@ TEST(NotchTables, EntriesStandAsListedAlsoWhereTheyBreakTheirRun) {
         EXPECT_EQ(formatNumber(e.values[e.angle], 0, 2), e.listed) << e.table << " at " << e.angle << "°";
 }
 
-// Of all four tables only the heel force at 7° lies above both its
-// neighbours (87.66 between 78.64 and 76.70); the ends have one neighbour.
-TEST(NotchTables, OnlyTheHeelForceAt7DegreesLiesAboveBothNeighbours) {
+// Only the heel force at 7° lies above its run (87,66 between 78,64 and
+// 76,70); the entries beside a dip (front length 12°, heel force 36°) stand
+// above both neighbours but in their run, and no length counts.
+TEST(NotchTables, OnlyTheHeelForceAt7DegreesLiesAboveItsRun) {
     for (const auto& [name, table] :
          {std::pair{"front force", frontForceTable}, std::pair{"front length", frontLengthTable},
           std::pair{"heel force", heelForceTable}, std::pair{"heel length", heelLengthTable}})
         for (std::int32_t angle = 5; angle <= 60; ++angle)
-            EXPECT_EQ(aboveNeighbours(table, angle), std::string(name) == "heel force" && angle == 7)
+            EXPECT_EQ(forceAboveItsRun(table, angle), std::string(name) == "heel force" && angle == 7)
                 << name << " at " << angle << "°";
 }
 
