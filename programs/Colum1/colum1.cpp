@@ -31,11 +31,11 @@ bool compute(CentralColumn& c) {
     c.Aerf = 1.4L * c.F + 9.0L * (2.0L * c.H) * (2.0L * c.H);
     c.A = c.b * c.h;
     c.i = c.b * gyrationFactor;
-    c.lambda = 200.0L * c.H / c.i;  // the buckling length 2·H in cm
+    c.lambda = cantileverSlenderness(c.H, c.i);
     c.lambdaR = roundLambda(c.lambda);
     c.sigmaA = c.F / c.A * 1000.0L;
     if (!lookupOrReject(c.lambdaR, c.omega, 14)) return false;
-    c.sigmaD = c.omega * c.F * 1000.0L / (c.b * c.h);
+    c.sigmaD = bucklingStress(c.omega, c.F, c.b * c.h);
     return true;
 }
 

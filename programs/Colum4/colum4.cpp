@@ -2,7 +2,8 @@
 // head, under a vertical load V acting off-centre by ez, a horizontal force
 // at the height x and a uniform lateral load qz. All three bend it about its
 // Z axis; the buckling stress is combined with the bending stress. The
-// buckling length is twice the height.
+// buckling length is twice the height. A scripted case also checks the
+// buckling in the direction of b, which the screen leaves to the user.
 #include "colum4.h"
 
 #include <cmath>
@@ -20,6 +21,7 @@ namespace {
 struct CantileverColumn {
     Real48 H, h, b, V, ez, Hf, x, qz;  // m, cm, cm, kN, cm, kN, m, kN/m
     Real48 Fges, A, M, i, W, lambda, sigmaA, Q, tau, lambdaR, omega, sigmaD;
+    SideBuckling directionB;  // neither shown nor reported
 };
 
 // The title of the save dialog and the report; the sketch screen words it differently.
@@ -75,7 +77,7 @@ bool compute(CantileverColumn& c) {
     c.M = c.ez / 100.0L * c.V + c.Hf * c.x + c.qz * c.H * c.H / 2.0L;
     c.i = c.h * gyrationFactor;
     c.W = c.b * c.h * c.h / 6.0L;
-    c.lambda = 200.0L * c.H / c.i;  // the buckling length 2·H in cm, about the axis the moment bends
+    c.lambda = cantileverSlenderness(c.H, c.i);  // about the axis the moment bends
     c.sigmaA = c.V / c.A * 1000.0L;
     c.Q = c.H * c.qz + c.Hf;
     c.tau = 1.5L * c.Q / (c.b * c.h) * 1000.0L;
@@ -84,7 +86,10 @@ bool compute(CantileverColumn& c) {
     // The bending stress adds to the compression at one edge whichever way
     // the moment turns, so σD takes its magnitude; a moment of the other
     // sign must not lower σD below the plain buckling stress.
-    c.sigmaD = c.omega * c.V * 1000.0L / c.A + 0.85L * std::fabs(c.M) * 100000.0L / c.W;
+    c.sigmaD = bucklingStress(c.omega, c.V, c.A) + 0.85L * std::fabs(c.M) * 100000.0L / c.W;
+    // Sideways, in the direction of b, the column buckles under V alone, as
+    // Colum1 checks it; while b < h that direction is the more slender one.
+    computeSideBuckling(c.directionB, c.H, c.b, c.h, c.V);
     return true;
 }
 
@@ -120,10 +125,23 @@ void saveReport(ReportFile& f, const CantileverColumn& c) {
 }
 
 std::vector<NamedResult> results(const CantileverColumn& c) {
-    return {
-        {"Fges", &c.Fges},     {"A", &c.A},           {"M", &c.M}, {"i", &c.i},     {"W", &c.W},
-        {"lambda", &c.lambda}, {"sigmaA", &c.sigmaA}, {"Q", &c.Q}, {"tau", &c.tau}, {"lambdaR", &c.lambdaR},
-        {"omega", &c.omega},   {"sigmaD", &c.sigmaD}};
+    return {{"Fges", &c.Fges},
+            {"A", &c.A},
+            {"M", &c.M},
+            {"i", &c.i},
+            {"W", &c.W},
+            {"lambda", &c.lambda},
+            {"sigmaA", &c.sigmaA},
+            {"Q", &c.Q},
+            {"tau", &c.tau},
+            {"lambdaR", &c.lambdaR},
+            {"omega", &c.omega},
+            {"sigmaD", &c.sigmaD},
+            {"iB", &c.directionB.i},
+            {"lambdaB", &c.directionB.lambda},
+            {"lambdaRb", &c.directionB.lambdaR},
+            {"omegaB", &c.directionB.omega},
+            {"sigmaDb", &c.directionB.sigmaD}};
 }
 
 // τ keeps the sign of the shear force on the screen; the check takes its
@@ -131,17 +149,17 @@ std::vector<NamedResult> results(const CantileverColumn& c) {
 std::vector<Check> checks(const CantileverColumn& c) {
     return {bucklingCheck("Knicknachweis SigmaD", c.sigmaD),
             {"Schubspgn Tau", &c.tau, 90, CheckRule::atMost},
-            bearingPressureCheck(c.sigmaA)};
+            bearingPressureCheck(c.sigmaA),
+            sideBucklingCheck("Knicknachweis Richtung b SigmaD", c.directionB)};
 }
 
-// Buckling is checked about one axis only, the one of side h. The other,
-// of side b, is no more slender while b ≥ h, and its stress ω·V/A without
-// the moment then stays below SigmaD.
+// Beyond the ω table the check in direction b has no allowable stress; the
+// hint says why it is not met.
 std::vector<ValidityCondition> validity(const CantileverColumn& c) {
-    return {
-        compressiveForce("V < 0: ein Zug, der Knicknachweis mit Omega gilt nur für Druck", c.V),
-        {"b < h: das Ausweichen in Richtung b ist nicht nachgewiesen, nur bei b ≥ h ist es nicht maßgebend",
-         [&c] { return c.b >= c.h; }}};
+    return {compressiveForce("V < 0: ein Zug, der Knicknachweis mit Omega gilt nur für Druck", c.V),
+            slendernessInTable("Richtung b: Lambda > 150 => Nicht zulässig für einteilige Druckstäbe, "
+                               "keine Knickzahl Omega",
+                               c.directionB)};
 }
 
 }  // namespace

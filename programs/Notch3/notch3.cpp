@@ -93,6 +93,7 @@ void notch3() {
         .saveReport = [&](ReportFile& f) { saveReport(f, s); },
         .results = results(s),
         .checks = {strutStressCheck(s.sigmaD)},
+        .validity = stepJointValidity(s.joint, s.tv2, s.F, {heelForceTable, frontForceTable}),
     };
     cycle.run();
 }

@@ -1,11 +1,23 @@
 #include "column.h"
 
+#include <cmath>
 #include <string>
 
 #include "console.h"
 #include "cp850.h"
 #include "cycle.h"
+#include "omega.h"
 #include "screen_rows.h"
+#include "table_constants.h"
+
+namespace {
+
+constexpr long double allowedBucklingStress = 850;  // N/cm²
+
+// Beyond it λ would not round to a 32-bit whole number (run error 207).
+constexpr long double wholeNumberRange = 2147483647.0L;
+
+}  // namespace
 
 long double withSelfWeight(long double F, long double h, long double b, long double H) {
     return F + 6.0L * h / 100 * b / 100 * H;
@@ -32,8 +44,36 @@ void reportColumnInput(ReportFile& f, std::string_view title, long double H, lon
     reportValue(f, "  Dicke der Stütze  : "_cp850, b, 5, 2, " cm");
 }
 
+long double cantileverSlenderness(long double H, long double i) { return 200.0L * H / i; }
+
+long double bucklingStress(long double omega, long double force, long double area) {
+    return omega * force * 1000.0L / area;
+}
+
+void computeSideBuckling(SideBuckling& k, long double H, long double side, long double otherSide,
+                         long double force) {
+    k = {};
+    k.i = side * gyrationFactor;
+    if (k.i == 0) return;
+    const long double lambda = cantileverSlenderness(H, k.i);
+    if (!(std::fabs(lambda) < wholeNumberRange)) return;
+    k.lambda = lambda;
+    k.lambdaR = roundLambda(k.lambda);
+    if (!lookupOmega(k.lambdaR, k.omega)) return;
+    k.sigmaD = bucklingStress(k.omega, force, side * otherSide);
+    k.allowed = allowedBucklingStress;
+}
+
+Check sideBucklingCheck(std::string_view name, const SideBuckling& k) {
+    return {name, &k.sigmaD, k.allowed, CheckRule::atMost};
+}
+
+ValidityCondition slendernessInTable(std::string_view hint, const SideBuckling& k) {
+    return {hint, [&k] { return k.allowed > 0; }};
+}
+
 Check bucklingCheck(std::string_view name, const Real48& sigmaD) {
-    return {name, &sigmaD, 850, CheckRule::atMost};
+    return {name, &sigmaD, allowedBucklingStress, CheckRule::atMost};
 }
 
 Check bearingPressureCheck(const Real48& sigmaA) {

@@ -22,6 +22,32 @@ long double withSelfWeight(long double F, long double h, long double b, long dou
 void showLambda(int row, std::string_view label, long double lambdaR, int width, long double omega);
 void reportLambda(ReportFile& f, std::string_view label, long double lambdaR, long double omega);
 
+// A column fixed at its base and free at its head buckles over twice its
+// height: λ = 200 · H / i with H in m and i in cm.
+long double cantileverSlenderness(long double H, long double i);
+
+// ω · F / A in N/cm², F in kN and A in cm².
+long double bucklingStress(long double omega, long double force, long double area);
+
+// Colum1's buckling check of a cantilever column, made in the direction of
+// the side `side` by a program that checks another direction on its screen
+// (Colum4, in the direction of b). What Colum1 rejects this reports: a
+// slenderness beyond the ω table leaves the check no allowable stress
+// (`allowed` 0, so it is not met) and the hint of `slendernessInTable`.
+struct SideBuckling {
+    Real48 i, lambda, lambdaR, omega, sigmaD;  // cm, –, –, –, N/cm²
+    Real48 allowed;                            // 850 N/cm², 0 beyond the table
+};
+
+// Computed after the program's own values, it never ends a case that the
+// dialog completes: a side so thin that its radius of gyration is stored as
+// zero, or its λ beyond a whole number, is beyond the table too, with λ
+// left at 0. Beyond the table ω and σD stay 0.
+void computeSideBuckling(SideBuckling& k, long double H, long double side, long double otherSide,
+                         long double force);
+Check sideBucklingCheck(std::string_view name, const SideBuckling& k);
+ValidityCondition slendernessInTable(std::string_view hint, const SideBuckling& k);
+
 // Report lines from the title to the section: the heading of the input
 // values, the height and both section sides.
 void reportColumnInput(ReportFile& f, std::string_view title, long double H, long double h, long double b);

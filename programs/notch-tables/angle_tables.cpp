@@ -102,3 +102,5 @@ std::int32_t checkAngle(long double alpha, long double hA, Real48& tvmax) {
 }
 
 Real48 AngleTable::operator[](std::int32_t i) const { return angleRows.at(i - firstAngle)[column_]; }
+
+bool forceAboveItsRun(AngleTable table, std::int32_t i) { return table == heelForceTable && i == 7; }

@@ -37,10 +37,17 @@ class AngleTable {
 public:
     constexpr explicit AngleTable(int column) : column_(column) {}
     Real48 operator[](std::int32_t i) const;
+    constexpr bool operator==(const AngleTable&) const = default;
 
 private:
     int column_;  // of the listing in angle_tables.cpp
 };
+
+// Whether the force read from `table` at `i` lies above the run of its
+// neighbours, on the unsafe side: only the heel step's 87,66 at 7°, about
+// 12 % above what 6° and 8° give. The other entries that break their run
+// lie below it (heel force at 35°, front force at 27°), on the safe side.
+bool forceAboveItsRun(AngleTable table, std::int32_t i);
 
 // Force per cm² of notch face in 10 N/cm² (F = entry · b · tv / 100 in kN),
 // and fore-wood length per cm of notch depth (lv = entry · tv in cm).

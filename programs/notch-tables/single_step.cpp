@@ -61,6 +61,7 @@ void runSingleStep(const SingleStep& step) {
         .saveReport = [&](ReportFile& f) { saveReport(f, step, s); },
         .results = results(s),
         .checks = {strutStressCheck(s.sigmaD)},
+        .validity = stepJointValidity(s.joint, s.tv, s.F, {step.forceTable}),
     };
     cycle.run();
 }

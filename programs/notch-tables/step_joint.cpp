@@ -56,6 +56,21 @@ Check strutStressCheck(const Real48& sigmaD) {
     return {"SigmaD-Nachweis der Strebe", &sigmaD, 1000, CheckRule::atMost};
 }
 
+std::vector<ValidityCondition> stepJointValidity(const StrutJoint& joint, const Real48& tv, const Real48& F,
+                                                 std::vector<AngleTable> forceTables) {
+    return {{"negative Maße: h, b und hA dürfen nicht negativ sein",
+             [&joint] { return joint.h >= 0 && joint.b >= 0 && joint.hA >= 0; }},
+            {"keine Versatztiefe möglich (tv ≤ 0) oder keine Kraft (F ≤ 0): der Versatz trägt nichts",
+             [&tv, &F] { return tv > 0 && F > 0; }},
+            {"α = 7°: der Tafelwert des Fersenversatzes liegt über dem seiner Nachbarwinkel, F auf der "
+             "unsicheren Seite",
+             [&joint, forceTables] {
+                 for (AngleTable table : forceTables)
+                     if (forceAboveItsRun(table, angleIndex(joint.alpha))) return false;
+                 return true;
+             }}};
+}
+
 void reportStrutJoint(ReportFile& f, std::string_view title, const StrutJoint& joint) {
     reportLine(f, "  " + std::string(title));
     reportLine(f, " ");

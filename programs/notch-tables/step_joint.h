@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "angle_tables.h"
 #include "checks.h"
 #include "numbers.h"
 #include "program_card.h"
@@ -33,6 +34,15 @@ void showStressAndNotes(int row, long double sigmaD, int notesRow, std::string_v
 
 // σD against its fixed limit, the row's check in a scripted run.
 Check strutStressCheck(const Real48& sigmaD);
+
+// Where σD's check says nothing about the joint: a negative h, b or hA is
+// no joint; a notch of no depth (tv ≤ 0, hA too low for a whole
+// centimetre) or a force of zero or below carries nothing, and its σD of
+// zero would certify an empty joint; a force table's entry above the run of
+// its neighbours gives F on the unsafe side. `tv` is the depth the rule
+// sets, `F` the joint's whole force, `forceTables` those F is read from.
+std::vector<ValidityCondition> stepJointValidity(const StrutJoint& joint, const Real48& tv, const Real48& F,
+                                                 std::vector<AngleTable> forceTables);
 
 // Report lines 3 to 19: the title, what is computed, the input values and
 // the head of the computed values.

@@ -37,7 +37,9 @@ const VerdictCase verdictCases[] = {
     {"Colum1", "3;16;20;20", "Knicknachweis SigmaD", true, true, "h < b", 1},
     {"Colum2", "3;20;10;-50", "Knicknachweis SigmaD", true, true, "F < 0", 1},
     {"Colum3", "3;12;20;50;2", "Knicknachweis SigmaD (z)", true, true, "b > h", 1},
-    {"Colum4", "3;24;8;40;0;0;0;0", "Knicknachweis SigmaD", true, true, "b < h", 1},
+    // Beyond the ω table in the direction of b: no allowable stress, and why.
+    {"Colum4", "3;24;8;40;0;0;0;0", "Knicknachweis Richtung b SigmaD", false, false,
+     "Richtung b: Lambda > 150", 1},
     {"Colum4", "3;24;24;-40;0;0;0;0", "Auflagerpressung", true, true, "V < 0", 1},
     {"Joist2", "5;1;4;20;10", "Sigma", true, true, "x < 0 oder x > l", 1},
 };

@@ -67,6 +67,8 @@ const DesignCase designCases[] = {
     {"Colum3", "3;h;b;50;2", 14, 16, "Knicknachweis SigmaD (z)", 16, 14, "b > h"},
     {"Colum3", "3,5;h;b;30;4", 12, 24, "Knicknachweis SigmaD (z)", 24, 12, "b > h"},
     {"Colum4", "3;h;b;40;5;2;3;0,5", 24, 20, "Knicknachweis SigmaD", 20, 20, "Knicknachweis SigmaD"},
+    // b < h holds where the direction of b does: here it governs.
+    {"Colum4", "2;h;b;60;0;0;0;2", 12, 24, "Knicknachweis Richtung b SigmaD", 24, 12, "Knicknachweis SigmaD"},
     {"Joist1", "80;2;2;4;h;b", 10, 22, "I > erf. I", 22, 10, "I > erf. I"},
     {"Joist1", "62,5;1;2;5;h;b", 10, 24, "I > erf. I", 24, 10, "I > erf. I"},
     {"Joist2", "2;10;4;h;b", 12, 24, "Wy > erf. Wy", 24, 12, "I > erf. I"},
@@ -124,7 +126,7 @@ TEST(Design, ChoosesTheLightestPassingSectionAndTheOneBeforeItFails) {
 }
 
 // The orientation a program's checks do not hold for is never chosen,
-// whatever the load.
+// whatever the load. Colum4 checks both directions and takes either.
 TEST(Design, NeverChoosesAnOrientationOutsideTheChecks) {
     struct Orientation {
         const char* program;
@@ -135,7 +137,6 @@ TEST(Design, NeverChoosesAnOrientationOutsideTheChecks) {
         {"Colum1", "2;20\n2;60\n3;90\n", [](double b, double h) { return h >= b; }},
         {"Colum2", "3;20\n3;80\n5;120\n", [](double b, double h) { return h >= b; }},
         {"Colum3", "3;20;1\n3;50;2\n4;80;3\n3,5;30;4\n", [](double b, double h) { return b <= h; }},
-        {"Colum4", "3;20;0;1;3;0\n3;40;5;2;3;0,5\n2;60;0;0;0;2\n", [](double b, double h) { return b >= h; }},
     };
     for (const Orientation& o : orientations) {
         SCOPED_TRACE(o.program);

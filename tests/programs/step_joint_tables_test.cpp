@@ -53,6 +53,18 @@ TEST(NotchTables, EntriesStandAsListedAlsoWhereTheyBreakTheirRun) {
         EXPECT_EQ(formatNumber(e.values[e.angle], 0, 2), e.listed) << e.table << " at " << e.angle << "°";
 }
 
+// Only the heel force at 7° lies above its run (87,66 between 78,64 and
+// 76,70); the entries beside a dip (front length 12°, heel force 36°) stand
+// above both neighbours but in their run, and no length counts.
+TEST(NotchTables, OnlyTheHeelForceAt7DegreesLiesAboveItsRun) {
+    for (const auto& [name, table] :
+         {std::pair{"front force", frontForceTable}, std::pair{"front length", frontLengthTable},
+          std::pair{"heel force", heelForceTable}, std::pair{"heel length", heelLengthTable}})
+        for (std::int32_t angle = 5; angle <= 60; ++angle)
+            EXPECT_EQ(forceAboveItsRun(table, angle), std::string(name) == "heel force" && angle == 7)
+                << name << " at " << angle << "°";
+}
+
 // 82.32 goes to the nearest double first and then loses its low bits, as any
 // stored real; it lies a little below 82.32.
 TEST(NotchTables, AnEntryIsTheNearestDoubleStoredAsAnyReal) {

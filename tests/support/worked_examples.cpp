@@ -167,6 +167,13 @@ WorkedExample notch(std::string_view program, std::string_view line, Rows result
             .report = std::move(report)};
 }
 
+// A step joint whose σD is met but says nothing about the joint: the case
+// carries a hint and is not certified.
+WorkedExample uncertified(WorkedExample example) {
+    example.exitCode = 1;
+    return example;
+}
+
 // The report of Notch1's h = 14, b = 10, hA = 16, α = 30.
 std::vector<std::string> frontStepReport() {
     return {
@@ -453,10 +460,9 @@ const std::vector<WorkedExample>& table() {
         {"Colum2", "4.5\t22\t14\t35"},
         colum3Example("3;20;12;50;2", " 2.00"),
         colum3Example("3 20 12 50 -2", "-2.00"),
-        // Every check met, but b < h leaves the buckling about side b unchecked.
+        // Every check met; sideways, in the direction of b, λ 130 gives 528.13 N/cm².
         {.program = "Colum4",
          .line = "3;24;16;40;5;2;3;0,5",
-         .exitCode = 1,
          .introduction = "\r",
          .screen = typedInto(colum4Inputs(), 6, "3;24;16;40;5;2;3;0,5",
                              {{16, "   F gesamt                =   40.69 kN"},
@@ -496,7 +502,7 @@ const std::vector<WorkedExample>& table() {
                     " "}},
         {.program = "Colum4",
          .line = "4\t24\t16\t40\t5\t2\t3\t0.5",
-         .exitCode = 1,  // σD 1077.60
+         .exitCode = 1,  // σD 1077.60; in the direction of b λ 173 lies beyond the table
          .introduction = "\r",
          .screen = typedInto(colum4Inputs(), 6, "4\t24\t16\t40\t5\t2\t3\t0.5",
                              {{16, "   F gesamt                =   40.92 kN"},
@@ -548,10 +554,11 @@ const std::vector<WorkedExample>& table() {
         // the divisor goes from 4 to 5 at 50°
         notch("Notch1", "14;10;24;49.9", singleStepRows("42.06", "6.00", "30.66", "300.43")),
         notch("Notch1", "14;10;24;50", singleStepRows("28.02", "4.00", "20.00", "200.11")),
-        notch("Notch1", "14;10;1;30", singleStepRows("0.00", "0.00", "0.00", "0.00")),
+        // no notch depth, no force
+        uncertified(notch("Notch1", "14;10;1;30", singleStepRows("0.00", "0.00", "0.00", "0.00"))),
         // negative inputs give negative results without a message, the decimal
         // comma reads as a point
-        notch("Notch1", "-14;10;16,5;30", singleStepRows("29.23", "4.00", "28.12", "-208.77")),
+        uncertified(notch("Notch1", "-14;10;16,5;30", singleStepRows("29.23", "4.00", "28.12", "-208.77"))),
 
         notch("Notch2", "14;10;16;30", singleStepRows("24.25", "4.00", "23.32", "173.20"), heelStepReport()),
         notch("Notch2", "14;10;20;30", singleStepRows("24.25", "4.00", "23.32", "173.20")),
@@ -560,17 +567,21 @@ const std::vector<WorkedExample>& table() {
         // the 5° row just inside the lower end
         notch("Notch2", "14;10;16;5", singleStepRows("31.86", "4.00", "35.24", "227.54")),
         notch("Notch2", "14;10;16;6", row(15, "   Aufnehmbare Strebendruck-Kraft       F = 31.46 kN")),
-        notch("Notch2", "14;10;16;7", row(15, "   Aufnehmbare Strebendruck-Kraft       F = 35.06 kN")),
+        // the heel-step table's 7° entry lies above both its neighbours
+        uncertified(
+            notch("Notch2", "14;10;16;7", row(15, "   Aufnehmbare Strebendruck-Kraft       F = 35.06 kN"))),
         notch("Notch2", "14;10;16;35", row(15, "   Aufnehmbare Strebendruck-Kraft       F = 20.90 kN")),
         notch("Notch2", "14;10;16;36", row(15, "   Aufnehmbare Strebendruck-Kraft       F = 23.14 kN")),
-        notch("Notch2", "14;10;1;30", singleStepRows("0.00", "0.00", "0.00", "0.00")),
+        uncertified(notch("Notch2", "14;10;1;30", singleStepRows("0.00", "0.00", "0.00", "0.00"))),
 
         notch("Notch3", "14;10;16;30", doubleStepRows("47.63", "3.20", "4.00", "22.50", "45.82", "340.22"),
               doubleStepReport()),
         notch("Notch3", "14;10;20;30", doubleStepRows("47.63", "3.20", "4.00", "22.50", "45.82", "340.22")),
         notch("Notch3", "12;10;12;60", doubleStepRows("22.68", "1.60", "2.00", "6.22", "12.60", "189.03")),
-        notch("Notch3", "14;10;16;7", row(14, "   Aufnehmbare Strebendruck-Kraft        F = 61.09 kN")),
-        notch("Notch3", "14;10;1;30", doubleStepRows("0.00", "0.00", "0.00", "0.00", "0.00", "0.00")),
+        uncertified(
+            notch("Notch3", "14;10;16;7", row(14, "   Aufnehmbare Strebendruck-Kraft        F = 61.09 kN"))),
+        uncertified(
+            notch("Notch3", "14;10;1;30", doubleStepRows("0.00", "0.00", "0.00", "0.00", "0.00", "0.00"))),
 
         // I below erf. I, f above max f; the last row ends with a line end.
         {.program = "Joist1",
