@@ -147,6 +147,11 @@ int runDesign(const ProgramCard& card, const DesignOptions& options) {
                    ? allMet
                    : notACase;
     }
+    if (const std::string none = noSectionWithin(card, list.sections, options.limits); !none.empty()) {
+        std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(card.name.size()), card.name.data(),
+                     none.c_str());
+        return notACase;
+    }
     installFaultTraps();
     const CaseLayout layout = layoutOf(card.routine);  // the checks, for the CSV's header
     std::unique_ptr<DesignWriter> writer;
@@ -158,8 +163,7 @@ int runDesign(const ProgramCard& card, const DesignOptions& options) {
             writer = makeDesignWriter(options.format, card, layout, options.cp850, localeCharset(), out);
         writer->write(line, design);
         if (!design.passing.empty()) return CaseHandling{allMet, {}, {}};
-        return CaseHandling{
-            notMet, {}, withReport ? "kein Querschnitt der Liste erfüllt alle Nachweise" : ""};
+        return CaseHandling{notMet, {}, withReport ? design.reason : ""};
     };
     return runCaseLines(card.name, designInputs(card), options.source, handle);
 }

@@ -39,13 +39,11 @@ std::string etaText(const std::optional<double>& eta) {
 }
 
 std::string sectionText(const Trial& trial) {
-    return commaNumberText(trial.b) + "/" + commaNumberText(trial.h) + " cm (b/h), Fläche " +
-           commaNumberText(trial.area) + " cm²";
+    return trial.name() + " cm (b/h), Fläche " + commaNumberText(trial.area) + " cm²";
 }
 
 std::string shortSectionText(const Trial& trial) {
-    return commaNumberText(trial.b) + "/" + commaNumberText(trial.h) + ", " + commaNumberText(trial.area) +
-           " cm²";
+    return trial.name() + ", " + commaNumberText(trial.area) + " cm²";
 }
 
 std::string_view governingName(const Trial& trial) {
@@ -79,17 +77,17 @@ public:
         if (!design.passing.empty()) {
             out_ += "  gewählt: " + sectionText(design.passing.front()) + '\n';
             writeChecks(design.passing.front());
+            if (!design.reason.empty()) out_ += "  " + design.reason + '\n';
             for (std::size_t i = 1; i < design.passing.size(); ++i)
                 out_ += std::string(i == 1 ? "  weitere: " : "           ") +
                         shortSectionText(design.passing[i]) + ", η " +
                         etaText(design.passing[i].governingEta()) + " (" +
                         std::string(governingName(design.passing[i])) + ")\n";
         } else {
-            out_ += "  kein Querschnitt des Katalogs erfüllt alle Nachweise\n";
-            if (!design.closest) {
-                out_ += "  keiner ließ sich im Bereich der Nachweise rechnen\n";
-            } else {
-                out_ += "  am nächsten: " + sectionText(*design.closest) + '\n';
+            out_ += "  " + design.reason + '\n';
+            if (design.closest) {
+                out_ += std::string(design.onlyReserveMissed ? "  am leichtesten: " : "  am nächsten: ") +
+                        sectionText(*design.closest) + '\n';
                 writeChecks(*design.closest);
             }
         }
@@ -168,7 +166,12 @@ public:
             appendGoverning(out_, design.passing[i]);
             out_ += '}';
         }
-        out_ += "]}\n";
+        out_ += "],\"grund\":";
+        if (design.reason.empty())
+            out_ += "null";
+        else
+            appendJsonString(out_, design.reason);
+        out_ += "}\n";
     }
 
 private:
@@ -191,14 +194,19 @@ private:
 class CsvWriter final : public DesignWriter {
 public:
     CsvWriter(const ProgramCard& card, const CaseLayout& layout, std::string& out)
-        : inputs_(designInputs(card)), checkCount_(layout.checks.size()), out_(out) {
+        : inputs_(designInputs(card)),
+          demand_(card.designDemand),
+          checkCount_(layout.checks.size() + (demand_ ? 1 : 0)),
+          out_(out) {
         // The byte-order mark: a spreadsheet opened by a double click reads UTF-8.
         out_ += "\xEF\xBB\xBFzeile";
         for (const InputField& input : inputs_) out_ += ';' + csvField(input.symbol);
         out_ += ";b;h;flaeche;massgebend;eta";
+        if (demand_) out_ += ';' + csvField(demand_->result);
         for (std::string_view check : layout.checks)
             out_ += ';' + csvField(std::string(check).append(" eta"));
-        out_ += ";erfüllt\n";
+        if (demand_) out_ += ';' + csvField(std::string(demand_->check).append(" eta"));
+        out_ += ";erfüllt;grund\n";
     }
 
     // A line where nothing passes shows the closest section, not met.
@@ -210,21 +218,25 @@ public:
                              : design.closest        ? &*design.closest
                                                      : nullptr;
         if (!shown) {
-            out_ += std::string(5 + checkCount_, ';') + ";nein\n";
+            out_ += std::string(5 + (demand_ ? 1 : 0) + checkCount_, ';') + ";nein;" +
+                    csvField(design.reason) + '\n';
             return;
         }
         out_ += ';' + commaNumberText(shown->b) + ';' + commaNumberText(shown->h) + ';' +
                 commaNumberText(shown->area) + ';' + csvField(governingName(*shown)) + ';' +
                 etaField(shown->governingEta());
+        if (demand_)
+            out_ += ';' + commaNumberText(shown->outcome.results->valueOf(demand_->result).value_or(0));
         for (const CheckOutcome& check : shown->outcome.results->checks)
             out_ += ';' + etaField(check.utilisation);
-        out_ += design.passing.empty() ? ";nein\n" : ";ja\n";
+        out_ += std::string(design.passing.empty() ? ";nein;" : ";ja;") + csvField(design.reason) + '\n';
     }
 
 private:
     static std::string etaField(const std::optional<double>& eta) { return eta ? commaNumberText(*eta) : ""; }
 
     std::vector<InputField> inputs_;
+    std::optional<DesignDemand> demand_;
     std::size_t checkCount_;
     std::string& out_;
 };
