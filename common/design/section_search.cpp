@@ -239,19 +239,19 @@ void explainNone(const std::vector<Trial>& trials, const DesignLimits& limits, b
             design.closest = *t;
 }
 
-// What decided a choice when the heaviest lighter section within the
-// checks' range failed on a limit before any check: that limit, with the
-// lighter section that came nearest to it (a limit is an upper bound).
+// What decided a choice when no lighter section within the checks' range
+// was computed at all, each failing on a limit first: that limit, with the
+// heaviest lighter section that came nearest to it (a limit is an upper
+// bound).
 std::string decidingLimit(const std::vector<Trial>& trials, const Trial& chosen) {
-    const Trial* heaviestLighter = nullptr;
     const Trial* nearest = nullptr;
     for (const Trial& t : trials) {
-        if (t.area >= chosen.area || !(t.sound() || t.outcome.exceeded)) continue;
-        heaviestLighter = &t;
-        if (t.outcome.exceeded && (!nearest || t.outcome.exceeded->value < nearest->outcome.exceeded->value))
+        if (t.area >= chosen.area) continue;
+        if (t.sound()) return {};
+        if (t.outcome.exceeded && (!nearest || t.outcome.exceeded->value <= nearest->outcome.exceeded->value))
             nearest = &t;
     }
-    if (!heaviestLighter || !heaviestLighter->outcome.exceeded) return {};
+    if (!nearest) return {};
     const ExceededLimit& limit = *nearest->outcome.exceeded;
     return std::string(limit.condition) + " entscheidet: " + nearest->name() + " hat " +
            std::string(limit.symbol) + " = " + commaNumberText(limit.value);
@@ -286,7 +286,6 @@ std::string noSectionWithin(const ProgramCard& card, const std::vector<Section>&
     if (limits.leastWidth) terms.push_back("b ≥ " + commaNumberText(*limits.leastWidth) + " cm");
     if (limits.height) terms.push_back("h = " + commaNumberText(*limits.height) + " cm");
     if (limits.greatestHeight) terms.push_back("h ≤ " + commaNumberText(*limits.greatestHeight) + " cm");
-    if (card.designedUpright) terms.push_back("h ≥ b");
     std::string text = "keine Querschnitte mit ";
     for (std::size_t i = 0; i < terms.size(); ++i) text += (i == 0 ? "" : ", ") + terms[i];
     return text;
