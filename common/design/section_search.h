@@ -17,12 +17,12 @@
 
 // What a design asks of the section beyond the checks.
 struct DesignLimits {
-    double etaMax = 1;                     // every η at most this
-    std::optional<double> width;           // only sections of this b
-    std::optional<double> greatestHeight;  // no section higher
-    std::optional<double> leastWidth;      // no section narrower
-    std::optional<double> height;          // only sections of this h
-    int top = 3;                           // further passing sections told
+    double etaMax = 1;                       // every η at most this
+    std::optional<double> width{};           // only sections of this b
+    std::optional<double> greatestHeight{};  // no section higher
+    std::optional<double> leastWidth{};      // no section narrower
+    std::optional<double> height{};          // only sections of this h
+    int top = 3;                             // further passing sections told
 };
 
 // A section in one orientation, computed.
