@@ -51,9 +51,11 @@ std::string designUsage(const ProgramCard& card) {
            wrapped(
                "Bemessen (--bemessen): jede Zeile enthält die Eingaben ohne h und b (" +
                symbolList(designInputs(card)) +
-               "), gelesen wie bei --batch. Jeder Querschnitt der Liste wird in beiden Lagen gerechnet; "
-               "gewählt wird der leichteste, der jeden Nachweis erfüllt und keinen Hinweis trägt (kleinste "
-               "Fläche b·h, dann Vorzugsmaß, dann kleineres h).") +
+               "), gelesen wie bei --batch. Jeder Querschnitt der Liste wird gerechnet, ein Biegeträger nur "
+               "stehend (h ≥ b), eine Stütze in beiden Lagen; gewählt wird der leichteste, der jeden "
+               "Nachweis erfüllt und keinen Hinweis trägt, dass er außerhalb des Bereichs der Nachweise "
+               "liegt (kleinste Fläche b·h, dann kleinstes η, dann Vorzugsmaß); eine Schätzung schließt "
+               "keinen aus.") +
            "  --werte \"…\"        eine Zeile von der Befehlszeile statt einer DATEI\n"
            "  --eta-max=0,9      Reserve: jedes η höchstens so groß (über 0 bis 1)\n"
            "  --b=B              nur Querschnitte der Breite b = B cm\n"

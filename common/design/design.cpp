@@ -15,6 +15,11 @@ int runDesign(const ProgramCard& card, const DesignOptions& options) {
         return notACase;
     }
     if (options.printList) return printChecked(card.name, sectionListCsv(list.sections)) ? allMet : notACase;
+    if (const std::string none = noSectionWithin(card, list.sections, options.limits); !none.empty()) {
+        std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(card.name.size()), card.name.data(),
+                     none.c_str());
+        return notACase;
+    }
     installFaultTraps();
     RunOutput output;
     // The layout names the checks, for the CSV's header.
@@ -26,8 +31,7 @@ int runDesign(const ProgramCard& card, const DesignOptions& options) {
         if (!design.refusal.empty()) return CaseHandling{notACase, design.refusal, {}};
         writer->write(line, design);
         if (!design.passing.empty()) return CaseHandling{allMet, {}, {}};
-        return CaseHandling{
-            notMet, {}, withReport ? "kein Querschnitt der Liste erfüllt alle Nachweise" : ""};
+        return CaseHandling{notMet, {}, withReport ? design.reason : ""};
     };
     return runCaseLines(card.name, designInputs(card), options.source, output, handle);
 }

@@ -34,13 +34,11 @@ std::string etaText(const std::optional<double>& eta) {
 }
 
 std::string sectionText(const Trial& trial) {
-    return commaNumberText(trial.b) + "/" + commaNumberText(trial.h) + " cm (b/h), Fläche " +
-           commaNumberText(trial.area) + " cm²";
+    return trial.name() + " cm (b/h), Fläche " + commaNumberText(trial.area) + " cm²";
 }
 
 std::string shortSectionText(const Trial& trial) {
-    return commaNumberText(trial.b) + "/" + commaNumberText(trial.h) + ", " + commaNumberText(trial.area) +
-           " cm²";
+    return trial.name() + ", " + commaNumberText(trial.area) + " cm²";
 }
 
 std::string_view governingName(const Trial& trial) {
@@ -74,17 +72,17 @@ public:
         if (!design.passing.empty()) {
             out_ += "  gewählt: " + sectionText(design.passing.front()) + '\n';
             writeChecks(design.passing.front());
+            if (!design.reason.empty()) out_ += "  " + design.reason + '\n';
             for (std::size_t i = 1; i < design.passing.size(); ++i)
                 out_ += std::string(i == 1 ? "  weitere: " : "           ") +
                         shortSectionText(design.passing[i]) + ", η " +
                         etaText(design.passing[i].governingEta()) + " (" +
                         std::string(governingName(design.passing[i])) + ")\n";
         } else {
-            out_ += "  kein Querschnitt der Liste erfüllt alle Nachweise\n";
-            if (!design.closest) {
-                out_ += "  keiner ließ sich im Bereich der Nachweise rechnen\n";
-            } else {
-                out_ += "  am nächsten: " + sectionText(*design.closest) + '\n';
+            out_ += "  " + design.reason + '\n';
+            if (design.closest) {
+                out_ += std::string(design.onlyReserveMissed ? "  am leichtesten: " : "  am nächsten: ") +
+                        sectionText(*design.closest) + '\n';
                 writeChecks(*design.closest);
             }
         }
@@ -163,7 +161,12 @@ public:
             appendGoverning(out_, design.passing[i]);
             out_ += '}';
         }
-        out_ += "]}\n";
+        out_ += "],\"grund\":";
+        if (design.reason.empty())
+            out_ += "null";
+        else
+            appendJsonString(out_, design.reason);
+        out_ += "}\n";
     }
 
 private:
@@ -186,7 +189,11 @@ private:
 class CsvWriter final : public DesignWriter {
 public:
     CsvWriter(const ProgramCard& card, const CaseLayout& layout, std::string& out)
-        : inputs_(designInputs(card)), layout_(layout), out_(out) {}
+        : inputs_(designInputs(card)),
+          demand_(card.designDemand),
+          layout_(layout),
+          checkCount_(layout.checks.size() + (demand_ ? 1 : 0)),
+          out_(out) {}
 
     // A line where nothing passes shows the closest section, not met.
     void write(std::int64_t line, const Design& design) override {
@@ -199,15 +206,18 @@ public:
                              : design.closest        ? &*design.closest
                                                      : nullptr;
         if (!shown) {
-            out_ += std::string(5 + layout_.checks.size(), ';') + ";nein\n";
+            out_ += std::string(5 + (demand_ ? 1 : 0) + checkCount_, ';') + ";nein;" +
+                    csvField(design.reason) + '\n';
             return;
         }
         out_ += ';' + commaNumberText(shown->b) + ';' + commaNumberText(shown->h) + ';' +
                 commaNumberText(shown->area) + ';' + csvField(governingName(*shown)) + ';' +
                 etaField(shown->governingEta());
+        if (demand_)
+            out_ += ';' + commaNumberText(shown->outcome.results->valueOf(demand_->result).value_or(0));
         for (const CheckOutcome& check : shown->outcome.results->checks)
             out_ += ';' + etaField(check.utilisation);
-        out_ += design.passing.empty() ? ";nein\n" : ";ja\n";
+        out_ += std::string(design.passing.empty() ? ";nein;" : ";ja;") + csvField(design.reason) + '\n';
     }
 
 private:
@@ -215,15 +225,19 @@ private:
         std::vector<std::string> columns{"zeile"};
         for (const InputField& input : inputs_) columns.emplace_back(input.symbol);
         columns.insert(columns.end(), {"b", "h", "flaeche", "massgebend", "eta"});
+        if (demand_) columns.emplace_back(demand_->result);
         for (std::string_view check : layout_.checks) columns.push_back(std::string(check).append(" eta"));
-        columns.emplace_back("erfüllt");
+        if (demand_) columns.push_back(std::string(demand_->check).append(" eta"));
+        columns.insert(columns.end(), {"erfüllt", "grund"});
         return csvHeaderLine(columns);
     }
 
     static std::string etaField(const std::optional<double>& eta) { return eta ? commaNumberText(*eta) : ""; }
 
     std::vector<InputField> inputs_;
+    std::optional<DesignDemand> demand_;
     CaseLayout layout_;
+    std::size_t checkCount_;
     std::string& out_;
     bool headerWritten_ = false;
 };

@@ -14,6 +14,8 @@ extern const std::string_view builtInSectionText;
 
 namespace {
 
+constexpr double greatestSize = 1000;  // cm
+
 const std::vector<InputField> listColumns = {{"b", "[cm]", ""}, {"h", "[cm]", ""}, {"vorzug", "", ""}};
 
 double valueOf(const std::string& field) {
@@ -29,8 +31,11 @@ std::string sectionFault(const std::vector<std::string>& fields, Section& sectio
     for (std::size_t i = 0; i < 2; ++i) {
         if (const auto fault = fieldFault(fields[i]))
             return "Feld " + std::string(i == 0 ? "b" : "h") + ": " + *fault;
-        if (!(valueOf(fields[i]) > 0))
-            return "Feld " + std::string(i == 0 ? "b" : "h") + ": nicht größer als 0";
+        // Finite and within what the programs compute: b·h and the powers
+        // of h the routines take stay far from the double range.
+        if (const double value = valueOf(fields[i]); !(value > 0 && value <= greatestSize))
+            return "Feld " + std::string(i == 0 ? "b" : "h") + ": eine Größe über 0 bis " +
+                   std::to_string(static_cast<int>(greatestSize)) + " cm erwartet";
     }
     if (fields.size() == 3 && fields[2] != "ja" && fields[2] != "nein")
         return "Feld vorzug: " + shownInQuotes(fields[2]) + ", erwartet ja oder nein";

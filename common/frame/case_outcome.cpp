@@ -6,3 +6,9 @@ bool CaseResults::met() const {
         if (!check.met) return false;
     return hints.empty();
 }
+
+std::optional<double> CaseResults::valueOf(std::string_view symbol) const {
+    for (const auto& [name, value] : values)
+        if (name == symbol) return value;
+    return std::nullopt;
+}

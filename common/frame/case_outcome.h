@@ -30,6 +30,8 @@ struct CaseResults {
 
     // The verdict: every check met, and the case within the range they hold for.
     bool met() const;
+    // The stored result of that symbol, or none.
+    std::optional<double> valueOf(std::string_view symbol) const;
 };
 
 // The result symbols, check and estimate names of a program, known once its
@@ -40,11 +42,21 @@ struct CaseLayout {
     std::vector<std::string_view> estimates;
 };
 
+// A rejection on the limit of a quantity the section decides (λ ≤ 150),
+// unlike a rejected input, which no section changes: the condition and the
+// value that broke it.
+struct ExceededLimit {
+    std::string_view condition;  // in UTF-8
+    std::string_view symbol;
+    double value;
+};
+
 struct CaseOutcome {
     CaseLayout layout;
     std::vector<double> entered;  // each value as the dialog stored it, in its order
     bool refused = false;         // a value the dialog would ask for again: no case at all
     std::optional<CaseResults> results;
-    std::string rejection;  // code page 850, as the screen shows it
+    std::string rejection;                  // code page 850, as the screen shows it
+    std::optional<ExceededLimit> exceeded;  // what the rejection was about, when a limit
     std::int32_t runError = 0;
 };

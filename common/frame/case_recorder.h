@@ -33,6 +33,8 @@ public:
     [[noreturn]] void refused();
     // Where the program shows why it rejects the input: the text, in code page 850.
     void rejected(std::string_view message) { outcome_.rejection = message; }
+    // Where the rejection is a limit the section decides.
+    void exceeded(const ExceededLimit& limit) { outcome_.exceeded = limit; }
     // Where a run error ends the program.
     void failed(std::int32_t runError) { outcome_.runError = runError; }
     // The program's result symbols, check and estimate names, as its cycle starts.
@@ -40,6 +42,8 @@ public:
                  const std::vector<Check>& estimates);
     // What the pass computed.
     void computed(CaseResults results) { outcome_.results = std::move(results); }
+    // What the pass computed, for a caller that judges more within the case.
+    std::optional<CaseResults>& results() { return outcome_.results; }
 
 private:
     bool withReport_;

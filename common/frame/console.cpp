@@ -41,6 +41,12 @@ void bindConsole(ConsoleDevice& device, int columns, int rows, unsigned char att
     console().keyboard = KeyboardLine{};
 }
 
+void unbindConsole() {
+    console().device = nullptr;
+    console().recorder = nullptr;
+    console().unseen = true;
+}
+
 void clearScreen() {
     if (console().unseen) return;
     console().screen.fill();

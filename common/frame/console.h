@@ -94,6 +94,9 @@ inline Console& console() {
 // cannot report the one under its cursor. The console is unseen while the
 // device shows no screen.
 void bindConsole(ConsoleDevice& device, int columns, int rows, unsigned char attribute = 0x07);
+// Leaves the console bound to no device and no recorder, unseen: what a
+// case bound ends with the case.
+void unbindConsole();
 
 void clearScreen();
 // 1-based column x and row y; ignored when either is 0 or outside the window.

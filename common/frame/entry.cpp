@@ -218,12 +218,16 @@ ParsedNumber parseNumber(std::string_view s) {
     return {value, i == end ? 0 : static_cast<int>(i + 1)};
 }
 
+ParsedNumber parseTypedNumber(std::string line) {
+    if (auto comma = line.find(','); comma != std::string::npos) line[comma] = '.';
+    return parseNumber(line);
+}
+
 void readNumber(Real48& v) {
     for (;;) {
         std::string s = takeLine(numberLength);
         skipRestOfLine();
-        if (auto comma = s.find(','); comma != std::string::npos) s[comma] = '.';
-        ParsedNumber parsed = parseNumber(s);
+        ParsedNumber parsed = parseTypedNumber(std::move(s));
         CaseRecorder* recorder = console().recorder;
         if (parsed.code == 0) {
             v = parsed.value;

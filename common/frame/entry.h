@@ -23,3 +23,5 @@ struct ParsedNumber {
     int code = 0;  // 0, or the 1-based position of the first byte not converted
 };
 ParsedNumber parseNumber(std::string_view s);
+// A line as readNumber reads it: a decimal comma is a point.
+ParsedNumber parseTypedNumber(std::string line);

@@ -14,6 +14,12 @@
                                              reinterpret_cast<std::uintptr_t>(programImageStart()));
     char line[48];
     std::snprintf(line, sizeof line, "RunError #%d at %08X\r\n", number, offset);
+    if (!console().device) {
+        // Outside the dialog and outside any case (a scripted run between
+        // its cases): no screen to show it, so standard error does.
+        std::fprintf(stderr, "RunError #%d at %08X\n", number, offset);
+        std::_Exit(4);
+    }
     writeText(line);
     endProgram(4);
 }

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "case_recorder.h"
+#include "console.h"
 #include "cp850.h"
 #include "cycle.h"
 #include "failure.h"
@@ -55,6 +57,10 @@ void rejectLambda(long double lambdaR, int row) {
 
 bool lookupOrReject(long double lambdaR, Real48& omega, int row) {
     if (lookupOmega(lambdaR, omega)) return true;
+    // Beyond the table λ is too slender, which a larger section mends; a
+    // negative λ is the input's fault and stays a plain rejection.
+    if (CaseRecorder* recorder = console().recorder; recorder && lambdaR > 150)
+        recorder->exceeded({"λ ≤ 150", "λ", static_cast<double>(lambdaR)});
     rejectLambda(lambdaR, row);
     return false;
 }

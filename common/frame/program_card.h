@@ -4,6 +4,7 @@
 // not onto the screen.
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -11,6 +12,15 @@ struct InputField {
     std::string_view symbol;
     std::string_view unit;
     std::string_view meaning;
+};
+
+// What the design mode holds a section against beyond the routine's checks:
+// a value the design line brings last (the load to carry) and the stored
+// result that must reach it, as a check of that name.
+struct DesignDemand {
+    InputField input;         // the design line's last value
+    std::string_view result;  // the stored result, by symbol, that must be at least the value
+    std::string_view check;   // the check's name, in UTF-8
 };
 
 struct ProgramCard {
@@ -22,4 +32,11 @@ struct ProgramCard {
     // chooses from a list of sections; not the section programs, whose h
     // and b are the question itself.
     bool designable = false;
+    // A member in bending: designed upright (h ≥ b) only, as a beam laid
+    // flat or a turned twin of equal area is not what anyone builds. The
+    // columns try both orientations as their validity allows.
+    bool designedUpright = false;
+    // What a section must carry beyond the checks, for a routine that
+    // computes a capacity rather than checking a load (Compo1's zul q).
+    std::optional<DesignDemand> designDemand{};
 };

@@ -21,6 +21,9 @@ volatile sig_atomic_t screenLost = 0;
 sigset_t waitMask;
 sigset_t heldBack;  // outside the waits: the interrupt and end signals, and a resize
 char* stackTop;
+// Set while a fault is handled, until a case that ended in one rearms the
+// traps: a second fault in between faulted in the handling itself.
+volatile sig_atomic_t handlingFault = 0;
 
 int runErrorOfFloatingPointFault(int code) {
     switch (code) {
@@ -53,12 +56,24 @@ bool isStackOverflow(const void* address) {
     return at < top && top - at <= size + 65536;
 }
 
+// Only what is safe in a handler that cannot trust the state it found:
+// the run error's number, written by hand, and the end.
+[[noreturn]] void endAfterFaultInHandling(int number) {
+    char line[] = "RunError #000\n";
+    for (int digit = 12; digit >= 10; --digit, number /= 10)
+        line[digit] = static_cast<char>('0' + number % 10);
+    [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, line, sizeof line - 1);
+    _exit(4);
+}
+
 void onFault(int signal, siginfo_t* info, void* context) {
     auto* machine = static_cast<ucontext_t*>(context);
     const void* location = reinterpret_cast<const void*>(machine->uc_mcontext.gregs[REG_RIP]);
     int number = signal == SIGFPE    ? runErrorOfFloatingPointFault(info->si_code)
                  : signal == SIGSEGV ? (isStackOverflow(info->si_addr) ? 202 : 216)
                                      : 305;  // SIGTRAP: a breakpoint
+    if (handlingFault) endAfterFaultInHandling(number);
+    handlingFault = 1;
     runErrorAt(number, location);
 }
 
@@ -205,6 +220,7 @@ void rearmFaultTraps() {
     sigprocmask(SIG_UNBLOCK, &faults, nullptr);
     feclearexcept(FE_ALL_EXCEPT);
     feenableexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
+    handlingFault = 0;
 }
 
 void installFaultHandlers() {

@@ -21,11 +21,12 @@ ScriptedCase::ScriptedCase(const std::vector<std::string>& values, bool withRepo
     for (const std::string& value : values) (typed_ += value) += '\r';
 }
 
-CaseOutcome ScriptedCase::run(void (*routine)()) {
+CaseOutcome ScriptedCase::run(void (*routine)(), const std::function<void(CaseResults&)>& judgeMore) {
     bindConsole(*this, 80, 25);
     console().recorder = &recorder_;
     try {
         routine();
+        if (judgeMore && recorder_.results()) judgeMore(*recorder_.results());
     } catch (const NoMoreKeys&) {
     } catch (const ProgramEnded&) {
     } catch (const CaseRecorder::Refused&) {
@@ -33,6 +34,9 @@ CaseOutcome ScriptedCase::run(void (*routine)()) {
     // A fault left its handler by the exception, not by returning to the
     // faulting code: the traps are set anew for the next case.
     if (recorder_.outcome().runError != 0) rearmFaultTraps();
+    // This case's device and recorder end with it: a fault after the case
+    // must not reach them.
+    unbindConsole();
     return recorder_.takeOutcome();
 }
 

@@ -5,6 +5,7 @@
 // dialog would write), rejected by the program, or with a run error.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,8 +20,11 @@ public:
     // The report is written only when `withReport`.
     ScriptedCase(const std::vector<std::string>& values, bool withReport);
 
-    // Binds the console to this case and its recorder and runs the routine on it.
-    CaseOutcome run(void (*routine)());
+    // Binds the console to this case and its recorder and runs the routine
+    // on it; `judgeMore`, when given, judges what the pass computed within
+    // the case, where a fault is the case's run error like the routine's.
+    // The console is left bound to no device.
+    CaseOutcome run(void (*routine)(), const std::function<void(CaseResults&)>& judgeMore = {});
 
     void bell() override {}
     Key waitForKey(const Screen& screen) override;

@@ -106,6 +106,7 @@ const ProgramCard canti1Card{
                {"h", "[cm]", "Höhe des Querschnitts"},
                {"b", "[cm]", "Breite des Querschnitts"}},
     .designable = true,
+    .designedUpright = true,
 };
 
 void canti1() {

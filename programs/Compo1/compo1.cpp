@@ -14,6 +14,7 @@
 namespace {
 
 struct CompositeBeam {
+    bool connectors = false;
     Real48 h, b, l, d, e;  // cm, cm, m, cm (bolts) or mm (connectors), cm
     Real48 lCm, lim, a, N1, N2, N, C, k, gamma, efI;
     Real48 q1Prime, q2Prime, q3Prime, q4Prime, q5Prime;
@@ -211,6 +212,13 @@ std::vector<Check> checks(const CompositeBeam& s) {
     return {{"Durchbiegung f < l/200 (Beispiel)", &s.f, s.lim, CheckRule::atMost}};
 }
 
+// The joint's formulas take the bolt or connector as seated within the
+// timber; one wider than b is no joint at all.
+std::vector<ValidityCondition> validity(const CompositeBeam& s) {
+    return {{"d > b: das Verbindungsmittel ist breiter als das Holz",
+             [&s] { return (s.connectors ? s.d / 10 : static_cast<long double>(s.d)) <= s.b; }}};
+}
+
 }  // namespace
 
 const ProgramCard compo1Card{
@@ -226,6 +234,11 @@ const ProgramCard compo1Card{
                {"d", "[cm|mm]", "Bolzen in cm, Dübel in mm (50, 65, 85, 95, 115)"},
                {"e", "[cm]", "Abstand der Bolzen oder Dübel"}},
     .designable = true,
+    .designedUpright = true,
+    // The routine computes what the beam carries; a design asks for a load.
+    .designDemand = DesignDemand{.input = {"q", "[kN/m]", "Gleichlast, die der Träger tragen soll"},
+                                 .result = "zulQ",
+                                 .check = "zul q ≥ q"},
 };
 
 void compo1() {
@@ -233,7 +246,8 @@ void compo1() {
     const CalcCycle cycle{
         .introduction = showIntroduction,
         .pass = [&]() -> bool {
-            if (connectorsChosen()) {
+            s.connectors = connectorsChosen();
+            if (s.connectors) {
                 // A diameter the table lacks asks for all five values again.
                 do readConnectorInput(s);
                 while (!computeConnectors(s));
@@ -252,6 +266,7 @@ void compo1() {
         .saveReport = [&](ReportFile& f) { saveReport(f, s); },
         .results = results(s),
         .checks = checks(s),
+        .validity = validity(s),
     };
     cycle.run();
     clearScreen();

@@ -122,6 +122,7 @@ const ProgramCard joist1Card{
                {"h", "[cm]", "Höhe des Querschnitts"},
                {"b", "[cm]", "Breite des Querschnitts"}},
     .designable = true,
+    .designedUpright = true,
 };
 
 void joist1() {

@@ -145,6 +145,7 @@ const ProgramCard joist2Card{
                {"h", "[cm]", "Höhe des Querschnitts"},
                {"b", "[cm]", "Breite des Querschnitts"}},
     .designable = true,
+    .designedUpright = true,
 };
 
 void joist2() {

@@ -167,6 +167,7 @@ const ProgramCard rafter1Card{
                {"h", "[cm]", "Höhe des Querschnitts"},
                {"b", "[cm]", "Breite des Querschnitts"}},
     .designable = true,
+    .designedUpright = true,
 };
 
 void rafter1() {

@@ -57,28 +57,33 @@ struct DesignCase {
     const char* governing;
     double lighterB, lighterH;     // the section just lighter in the list's order
     const char* lighterFailsWith;  // its check with the largest η, a hint's start, or "" when rejected
+    const char* demand = "";       // the load a design line brings last, for a program that asks one
 };
 
+// The lightest section by the stated rule, found by hand from the list:
+// beams upright only, columns in either orientation their checks hold for.
 const DesignCase designCases[] = {
-    {"Colum1", "2;h;b;60", 16, 16, "Auflagerpressung", 10, 24, "Knicknachweis SigmaD"},
+    {"Colum1", "2;h;b;60", 16, 16, "Auflagerpressung", 14, 16, "Auflagerpressung"},
     {"Colum1", "3;h;b;40", 16, 16, "Knicknachweis SigmaD", 10, 24, ""},  // beyond the ω table
     {"Colum2", "3;h;b;50", 10, 20, "Auflagerpressung", 20, 10, "h < b"},
     {"Colum2", "4,5;h;b;120", 20, 24, "Auflagerpressung", 24, 20, "h < b"},
     {"Colum3", "3;h;b;50;2", 14, 16, "Knicknachweis SigmaD (z)", 16, 14, "b > h"},
-    {"Colum3", "3,5;h;b;30;4", 12, 24, "Knicknachweis SigmaD (z)", 24, 12, "b > h"},
+    {"Colum3", "3,5;h;b;30;4", 14, 20, "Knicknachweis SigmaD (z)", 10, 26, "Knicknachweis SigmaD (z)"},
     {"Colum4", "3;h;b;40;5;2;3;0,5", 24, 20, "Knicknachweis SigmaD", 20, 20, "Knicknachweis SigmaD"},
     // b < h holds where the direction of b does: here it governs.
     {"Colum4", "2;h;b;60;0;0;0;2", 12, 24, "Knicknachweis Richtung b SigmaD", 24, 12, "Knicknachweis SigmaD"},
-    {"Joist1", "80;2;2;4;h;b", 10, 22, "I > erf. I", 22, 10, "I > erf. I"},
-    {"Joist1", "62,5;1;2;5;h;b", 10, 24, "I > erf. I", 24, 10, "I > erf. I"},
-    {"Joist2", "2;10;4;h;b", 12, 24, "Wy > erf. Wy", 24, 12, "I > erf. I"},
-    {"Canti1", "2;2;h;b", 8, 18, "Sigma", 18, 8, "Durchbiegung f"},
-    {"Canti1", "1,5;4;h;b", 10, 18, "Sigma", 18, 10, "Durchbiegung f"},
-    {"Rafter1", "0,55;0.2;0.2;35;4;80;h;b", 10, 18, "Auflagerpressung erf. e", 18, 10, "Tau"},
-    {"Rafter1", "0,8;0,3;0,2;45;5;70;h;b", 16, 20, "Auflagerpressung erf. e", 20, 16,
+    // Beams: the flat twin of equal area (22/10, 24/10, …) is never tried.
+    {"Joist1", "80;2;2;4;h;b", 10, 22, "I > erf. I", 8, 22, "I > erf. I"},
+    {"Joist1", "62,5;1;2;5;h;b", 10, 24, "I > erf. I", 10, 22, "I > erf. I"},
+    {"Joist2", "2;10;4;h;b", 10, 26, "Wy > erf. Wy", 10, 24, "Wy > erf. Wy"},
+    {"Canti1", "2;2;h;b", 8, 18, "Sigma", 8, 16, "Sigma"},
+    {"Canti1", "1,5;4;h;b", 8, 20, "Sigma", 8, 18, "Sigma"},
+    {"Rafter1", "0,55;0.2;0.2;35;4;80;h;b", 10, 18, "Auflagerpressung erf. e", 10, 16,
      "Durchbiegung max. f e"},
-    {"Compo1", "1;h;b;4;1,6;10", 6, 8, "Durchbiegung f < l/200 (Beispiel)", 8, 6,
-     "Durchbiegung f < l/200 (Beispiel)"},
+    {"Rafter1", "0,8;0,3;0,2;45;5;70;h;b", 16, 20, "Auflagerpressung erf. e", 14, 20,
+     "Auflagerpressung erf. e"},
+    {"Compo1", "1;h;b;4;1,6;10", 6, 8, "Durchbiegung f < l/200 (Beispiel)", 6, 6,
+     "Durchbiegung f < l/200 (Beispiel)", "2"},
 };
 
 std::string largestEtaCheck(const std::string& line) {
@@ -95,7 +100,8 @@ std::string largestEtaCheck(const std::string& line) {
 TEST(Design, ChoosesTheLightestPassingSectionAndTheOneBeforeItFails) {
     for (const DesignCase& c : designCases) {
         SCOPED_TRACE(std::string(c.program) + " " + c.caseLine);
-        const std::string line = withSection(c.caseLine, "", "");
+        const std::string line =
+            withSection(c.caseLine, "", "") + (*c.demand ? ";" + std::string(c.demand) : "");
         const BatchRun design = runProgram(c.program, {"--bemessen", "--werte", line, "--format=json"});
         ASSERT_EQ(design.exitCode, 0) << design.err;
         const Chosen chosen = chosenOf(design.out);
@@ -150,6 +156,111 @@ TEST(Design, NeverChoosesAnOrientationOutsideTheChecks) {
     }
 }
 
+// A beam is designed upright: neither the choice nor any further section
+// is a flat or turned twin, though one of equal area would have won by the
+// lower h (Canti1's 24/20 against 20/24, Joist2's 8/6, Rafter1's 18/16).
+TEST(Design, DesignsABeamUprightOnly) {
+    const std::pair<const char*, const char*> beams[] = {
+        {"Joist1", "80;2;2;4\n62,5;1;2;5\n"},
+        {"Joist2", "1;0,5;2\n2;10;4\n"},
+        {"Canti1", "2,3;5,31\n2;2\n"},
+        {"Rafter1", "0,55;0,2;0,2;45;4,5;75\n0,55;0.2;0.2;35;4;80\n"},
+        {"Compo1", "1;4;1,6;10;2\n2;8;115;30;5\n"},
+    };
+    for (const auto& [program, lines] : beams) {
+        SCOPED_TRACE(program);
+        const BatchRun run = runProgram(program, {"--bemessen", "--format=json", "--top", "5"}, lines);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        for (const std::string& line : linesOf(run.out))
+            for (std::size_t at = line.find("{\"b\":"); at != std::string::npos;
+                 at = line.find("{\"b\":", at + 1)) {
+                const double b = std::strtod(line.c_str() + at + 5, nullptr);
+                const auto h = numberAfter(line.substr(at), ",\"h\":");
+                EXPECT_GE(h.value_or(0), b) << line;
+            }
+    }
+}
+
+// Compo1 computes what its beam carries: a design line brings the load q,
+// the choice carries it, and a lighter section does not.
+TEST(Design, DesignsCompo1ForItsLoad) {
+    const BatchRun run = runProgram("Compo1", {"--bemessen", "--format=json", "--werte", "2;8;115;30;5"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const Chosen chosen = chosenOf(run.out);
+    EXPECT_EQ(chosen.b, 12);
+    EXPECT_EQ(chosen.h, 16);
+    const auto check = jsonCheck(run.out, "zul q ≥ q");
+    ASSERT_TRUE(check) << run.out;
+    const BatchRun back = runProgram("Compo1", {"--batch", "--format=json"}, "2;16;12;8;115;30\n");
+    EXPECT_EQ(numberAfter(back.out, "\"zulQ\":"), check->value);
+    EXPECT_GE(check->value, 5);
+    EXPECT_DOUBLE_EQ(*check->eta, 5 / check->value);
+    const BatchRun lighter = runProgram("Compo1", {"--batch", "--format=json"}, "2;14;12;8;115;30\n");
+    EXPECT_LT(*numberAfter(lighter.out, "\"zulQ\":"), 5);
+    // A connector of 11,5 cm in timber 10 cm wide is no joint.
+    const BatchRun wide = runProgram("Compo1", {"--batch", "--format=json"}, "2;20;10;8;115;30\n");
+    EXPECT_EQ(wide.exitCode, 1);
+    EXPECT_NE(wide.out.find("d > b: das Verbindungsmittel ist breiter als das Holz"), std::string::npos);
+    const BatchRun csv = runProgram("Compo1", {"--bemessen", "--format=csv", "--werte", "2;8;115;30;5"});
+    EXPECT_NE(csv.out.find(";eta;zulQ;"), std::string::npos) << csv.out;
+}
+
+// Why a line gets no section, or what decided it: the reason every section
+// shares, with exit 2 for an input the dialog refuses and 1 for a load no
+// section carries.
+TEST(Design, SaysWhyALineGetsNoSection) {
+    struct Reason {
+        const char* program;
+        const char* line;
+        std::vector<std::string> options;
+        int exitCode;
+        const char* said;  // on standard output, or for exit 2 on standard error
+    };
+    const Reason reasons[] = {
+        {"Rafter1",
+         "0,55;0,2;0,2;95;4;80",
+         {},
+         2,
+         "Rafter1: Zeile 1: in jedem Querschnitt abgewiesen: „Bitte nur ganze Gradzahlen eingeben !“\n"},
+        {"Compo1", "2;4;64,9;20;5", {}, 2, "„Dübeldurchmesser = 64.90 mm gibt es nicht !“"},
+        {"Rafter1", "0,55;0,2;0,2;0;4;80", {}, 2, "Zeile 1: in jedem Querschnitt RunError #200\n"},
+        {"Colum2",
+         "3;-30",
+         {},
+         1,
+         "  in keinem Querschnitt nachgewiesen: F < 0: ein Zug, der Knicknachweis mit Omega gilt nur für "
+         "Druck\n\n"},
+        {"Colum2", "10;10", {}, 1, "  λ ≤ 150 ist in keinem Querschnitt erfüllt\n\n"},
+        {"Rafter1", "0;0;0;35;4;80", {}, 1, "  „Abheben F trag“ ist in keinem Querschnitt erfüllt\n\n"},
+        {"Joist1", "80;2;2;0", {}, 1, "  „Durchbiegung f“ ist in keinem Querschnitt erfüllt\n\n"},
+        {"Colum1", "3,5;10", {}, 0, "  λ ≤ 150 entscheidet: 16/24 hat λ = 151\n"},
+        {"Colum2",
+         "3;50",
+         {"--eta-max=0,3"},
+         1,
+         "  jeder Nachweis ist erfüllt, aber in keinem Querschnitt mit η ≤ 0,3 (das kleinste η hat 20/28: "
+         "0,357)\n  am leichtesten: 10/20 cm (b/h)"},
+        {"Joist1", "80;2;2;4", {"--breite=7"}, 2, "Joist1: keine Querschnitte mit b = 7 cm\n"},
+        {"Joist1", "80;2;2;4", {"--hoehe-max=20", "--breite=8", "--top", "0"}, 1, "  am nächsten: 8/20 cm"},
+    };
+    for (const Reason& r : reasons) {
+        SCOPED_TRACE(std::string(r.program) + " " + r.line);
+        std::vector<std::string> arguments = {"--bemessen", "--werte", r.line};
+        arguments.insert(arguments.end(), r.options.begin(), r.options.end());
+        const BatchRun run = runProgram(r.program, arguments);
+        EXPECT_EQ(run.exitCode, r.exitCode);
+        EXPECT_NE((r.exitCode == 2 ? run.err : run.out).find(r.said), std::string::npos)
+            << run.out << run.err;
+        if (r.exitCode == 1 && r.options.empty()) {
+            // No section is offered as close where a check has no ratio or none is within the checks.
+            EXPECT_EQ(run.out.find("am nächsten"), std::string::npos) << run.out;
+        }
+    }
+    const BatchRun json = runProgram("Colum2", {"--bemessen", "--format=json", "--werte", "3;-30"});
+    EXPECT_NE(json.out.find("\"grund\":\"in keinem Querschnitt nachgewiesen: F < 0"), std::string::npos)
+        << json.out;
+}
+
 TEST(Design, WidthHeightAndReserveNarrowTheChoice) {
     const std::string line = "80;2;2;4";
     auto chosen = [&](std::vector<std::string> options) {
@@ -177,7 +288,7 @@ TEST(Design, TellsWhenNothingPasses) {
     const BatchRun text = runProgram("Colum1", {"--bemessen", "--werte", "3;150"});
     EXPECT_EQ(text.exitCode, 1);
     EXPECT_NE(
-        text.out.find("kein Querschnitt der Liste erfüllt alle Nachweise\n  am nächsten: 20/24 cm (b/h)"),
+        text.out.find("kein Querschnitt der Liste erfüllt alle Nachweise\n  am nächsten: 20/28 cm (b/h)"),
         std::string::npos)
         << text.out;
     EXPECT_NE(text.out.find("maßgebend"), std::string::npos);
@@ -186,7 +297,7 @@ TEST(Design, TellsWhenNothingPasses) {
     EXPECT_EQ(json.exitCode, 1);
     const std::vector<std::string> lines = linesOf(json.out);
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_NE(lines[0].find("\"querschnitt\":null,\"naechster\":{\"b\":20,\"h\":24"), std::string::npos)
+    EXPECT_NE(lines[0].find("\"querschnitt\":null,\"naechster\":{\"b\":20,\"h\":28"), std::string::npos)
         << lines[0];
     EXPECT_EQ(chosenOf(lines[1]).b, 16);
 
@@ -243,7 +354,10 @@ TEST(Design, TakesAUsersListAndRefusesAWrongOne) {
         {"b;h;vorzug\n6;6;ja\n6;x8;ja\n", "Zeile 3: Feld h: "},
         {"6;8;vielleicht\n", "Zeile 1: Feld vorzug: „vielleicht“, erwartet ja oder nein"},
         {"6;8;ja\n\n8;6;nein\n", "Zeile 3: Querschnitt doppelt"},
-        {"0;8\n", "Zeile 1: Feld b: nicht größer als 0"},
+        {"0;8\n", "Zeile 1: Feld b: eine Größe über 0 bis 1000 cm erwartet"},
+        {"8;1000,5\n", "Zeile 1: Feld h: eine Größe über 0 bis 1000 cm erwartet"},
+        {"1e400;20\n", "Zeile 1: Feld b: eine Größe über 0 bis 1000 cm erwartet"},
+        {"1e155;1e155\n10;22\n", "Zeile 1: Feld b: eine Größe über 0 bis 1000 cm erwartet"},
         {"6;8;ja;1\n", "Zeile 1: 4 Werte, erwartet b;h;vorzug"},
         {"b;h;vorzug\n", ": keine Querschnitte"},
     };
@@ -267,7 +381,7 @@ TEST(Design, PrintsTheBuiltInListReadableAsAUsersOwn) {
     EXPECT_TRUE(
         list.out.starts_with("\xEF\xBB\xBF"
                              "b;h;vorzug\n6;6;ja\n6;8;ja\n6;10;nein\n"));
-    EXPECT_EQ(linesOf(list.out).size(), 36u);
+    EXPECT_EQ(linesOf(list.out).size(), 52u);
     const std::string path = writtenFile("katalog.csv", list.out);
     const std::string lines = "80;2;2;4\n62,5;1;2;5\n";
     EXPECT_EQ(runProgram("Joist1", {"--bemessen", "--format=json", "--querschnitte", path}, lines).out,
@@ -294,11 +408,11 @@ TEST(Design, WritesOneCsvRowALine) {
     ASSERT_EQ(rows.size(), 21u) << csv.out;
     EXPECT_EQ(rows[0],
               "\xEF\xBB\xBFzeile;H;F;b;h;flaeche;massgebend;eta;Knicknachweis SigmaD eta;Auflagerpressung "
-              "eta;erfüllt");
+              "eta;erfüllt;grund");
     EXPECT_TRUE(rows[1].starts_with("2;2;20,5;")) << rows[1];
     for (std::size_t i = 1; i < rows.size(); ++i) {
-        EXPECT_EQ(std::count(rows[i].begin(), rows[i].end(), ';'), 10) << rows[i];
-        EXPECT_TRUE(rows[i].ends_with(";ja") || rows[i].ends_with(";nein")) << rows[i];
+        EXPECT_EQ(std::count(rows[i].begin(), rows[i].end(), ';'), 11) << rows[i];
+        EXPECT_TRUE(rows[i].ends_with(";ja;") || rows[i].find(";nein;") != std::string::npos) << rows[i];
     }
 }
 

@@ -14,6 +14,7 @@
 #include "memory_console.h"
 #include "numbers.h"
 #include "platform.h"
+#include "scripted_case.h"
 
 namespace {
 
@@ -81,6 +82,21 @@ TEST(RunErrorDeathTest, WritesTheLineAtTheCursor) {
             testing::ExitedWithCode(4), c.dump)
             << "row " << c.row;
     }
+}
+
+// A fault after a case of a scripted run, outside any case (an overflow
+// with the traps armed): the case's device ended with the case, so the run
+// error goes to standard error instead of faulting in the handler.
+TEST(RunErrorDeathTest, AFaultBetweenScriptedCasesEndsWithItsRunError) {
+    EXPECT_EXIT(
+        {
+            installFaultTraps();
+            ScriptedCase({}, false).run([] {});
+            volatile double large = 1e300;
+            volatile double product = large * large;
+            (void)product;
+        },
+        testing::ExitedWithCode(4), "^RunError #205 at [0-9A-F]{8}\n$");
 }
 
 TEST(IOCheckDeathTest, AFailedOperationGivesTheStatusLineThenTheRunError) {
