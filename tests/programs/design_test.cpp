@@ -69,9 +69,10 @@ const DesignCase designCases[] = {
     {"Colum2", "4,5;h;b;120", 20, 24, "Auflagerpressung", 24, 20, "h < b"},
     {"Colum3", "3;h;b;50;2", 14, 16, "Knicknachweis SigmaD (z)", 16, 14, "b > h"},
     {"Colum3", "3,5;h;b;30;4", 14, 20, "Knicknachweis SigmaD (z)", 10, 26, "Knicknachweis SigmaD (z)"},
-    {"Colum4", "3;h;b;40;5;2;3;0,5", 24, 20, "Knicknachweis SigmaD", 20, 20, "Knicknachweis SigmaD"},
-    // b < h holds where the direction of b does: here it governs.
-    {"Colum4", "2;h;b;60;0;0;0;2", 12, 24, "Knicknachweis Richtung b SigmaD", 24, 12, "Knicknachweis SigmaD"},
+    // The moment about the strong axis: lighter than any section with b ≥ h.
+    {"Colum4", "3;h;b;40;5;2;3;0,5", 14, 26, "Knicknachweis SigmaD", 14, 24, "Knicknachweis SigmaD"},
+    // b < h holds where the direction of b does: the lighter 12/22 fails on it.
+    {"Colum4", "2;h;b;60;0;0;0;2", 14, 20, "Knicknachweis SigmaD", 12, 22, "Knicknachweis Richtung b SigmaD"},
     // Beams: the flat twin of equal area (22/10, 24/10, …) is never tried.
     {"Joist1", "80;2;2;4;h;b", 10, 22, "I > erf. I", 8, 22, "I > erf. I"},
     {"Joist1", "62,5;1;2;5;h;b", 10, 24, "I > erf. I", 10, 22, "I > erf. I"},
