@@ -10,6 +10,7 @@
 #include "cp850.h"
 #include "entry.h"
 #include "scripted_case.h"
+#include "text_formats.h"
 
 namespace {
 
