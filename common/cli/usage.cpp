@@ -58,9 +58,9 @@ std::string designUsage(const ProgramCard& card) {
                "vorzug markiert); eine Schätzung schließt keinen aus.") +
            "  --werte \"…\"        eine Zeile von der Befehlszeile statt einer DATEI\n"
            "  --eta-max=0,9      Reserve: jedes η höchstens so groß (über 0 bis 1)\n"
-           "  --b=B              nur Querschnitte der Breite b = B cm\n"
+           "  --b=B              nur Querschnitte mit b = B cm\n"
            "  --b-min=B          nur Querschnitte mit b mindestens B cm\n"
-           "  --h=H              nur Querschnitte der Höhe h = H cm\n"
+           "  --h=H              nur Querschnitte mit h = H cm\n"
            "  --h-max=H          nur Querschnitte mit h höchstens H cm\n"
            "                     (--breite für --b, --hoehe-max für --h-max)\n"
            "  --top N            N weitere passende Querschnitte (Voreinstellung 3)\n"
