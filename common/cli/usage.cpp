@@ -54,13 +54,13 @@ std::string designUsage(const ProgramCard& card) {
                "), gelesen wie bei --batch. Jeder Querschnitt der Liste wird gerechnet, ein Biegeträger nur "
                "stehend (h ≥ b), eine Stütze in beiden Lagen; gewählt wird der leichteste, der jeden "
                "Nachweis erfüllt und keinen Hinweis trägt, dass er außerhalb des Bereichs der Nachweise "
-               "liegt (kleinste Fläche b·h, dann kleinstes η, dann Vorzugsmaß); eine Schätzung schließt "
-               "keinen aus.") +
+               "liegt (kleinste Fläche b·h, dann kleinstes η, dann ein gängiges Maß, in der Liste mit "
+               "vorzug markiert); eine Schätzung schließt keinen aus.") +
            "  --werte \"…\"        eine Zeile von der Befehlszeile statt einer DATEI\n"
            "  --eta-max=0,9      Reserve: jedes η höchstens so groß (über 0 bis 1)\n"
-           "  --b=B              nur Querschnitte der Breite b = B cm\n"
+           "  --b=B              nur Querschnitte mit b = B cm\n"
            "  --b-min=B          nur Querschnitte mit b mindestens B cm\n"
-           "  --h=H              nur Querschnitte der Höhe h = H cm\n"
+           "  --h=H              nur Querschnitte mit h = H cm\n"
            "  --h-max=H          nur Querschnitte mit h höchstens H cm\n"
            "                     (--breite für --b, --hoehe-max für --h-max)\n"
            "  --top N            N weitere passende Querschnitte (Voreinstellung 3)\n"
@@ -91,9 +91,10 @@ std::string usage(const ProgramCard& card) {
     if (card.inputs.empty()) return text;
 
     text +=
-        "\nEingaben eines Falls, in der Reihenfolge des Dialogs (getrennt durch ;,\n"
-        "Tabulatoren oder Leerzeichen; eine erste Zeile mit den Symbolen legt eine\n"
-        "andere Reihenfolge fest; leere Zeilen und Zeilen mit # am Anfang zählen nicht):\n";
+        "\nEingaben eines Falls, in der Reihenfolge des Dialogs (getrennt durch ; oder,\n"
+        "in einer Zeile ohne ;, durch Leerzeichen und Tabulatoren; eine erste Zeile mit\n"
+        "den Symbolen legt eine andere Reihenfolge fest; leere Zeilen und Zeilen mit #\n"
+        "am Anfang zählen nicht):\n";
     for (const InputField& input : card.inputs)
         text += "  " + padded(input.symbol, 11) + padded(input.unit, 9) + std::string(input.meaning) + "\n";
     text +=
@@ -110,8 +111,9 @@ std::string usage(const ProgramCard& card) {
         "                     CR LF), nur mit --format=bericht\n"
         "\nExit-Status: 0 jeder Nachweis erfüllt, 1 ein Nachweis nicht erfüllt, ein Fall\n"
         "außerhalb des Bereichs seiner Nachweise (Hinweis) oder abgelehnt, 4 ein\n"
-        "Laufzeitfehler, 2 eine Zeile ist kein Fall, die Kopfzeile ist falsch, es gibt\n"
-        "keine Fälle, die Eingabe ist nicht lesbar oder die Ausgabe nicht schreibbar.\n";
+        "Laufzeitfehler (er beendet nur seinen Fall), 2 eine Zeile ist kein Fall, die\n"
+        "Kopfzeile ist falsch, es gibt keine Fälle, die Eingabe ist nicht lesbar oder\n"
+        "die Ausgabe nicht schreibbar.\n";
     if (card.designable) text += designUsage(card);
     text += "Mehr: man " + name + "\n";
     return text;

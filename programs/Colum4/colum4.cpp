@@ -171,8 +171,8 @@ const ProgramCard colum4Card{
     .routine = colum4,
     .purpose =
         "prüft eine am Fuß eingespannte Kragstütze aus Nadelholz mit rechteckigem Querschnitt unter "
-        "außermittiger senkrechter Last und seitlichen Lasten auf Knicken mit Biegung, Schub und "
-        "Auflagerpressung.",
+        "außermittiger senkrechter Last und seitlichen Lasten auf Knicken mit Biegung, Knicken in "
+        "Richtung b, Schub und Auflagerpressung.",
     .inputs = {{"H", "[m]", "Höhe der Stütze (Knicklänge 2·H)"},
                {"h", "[cm]", "Breite; Biegung und Knicken in Richtung h"},
                {"b", "[cm]", "Dicke des Querschnitts"},

@@ -226,7 +226,7 @@ const ProgramCard compo1Card{
     .routine = compo1,
     .purpose =
         "berechnet die zulässige Gleichlast eines Biegeträgers aus drei gleichen, durch Bolzen oder Dübel "
-        "nachgiebig verbundenen Nadelhölzern.",
+        "nachgiebig verbundenen Nadelhölzern und prüft seine Durchbiegung gegen l/200.",
     .inputs = {{"Verbindung", "", "1 Bolzen, 2 Dübel Typ D (jede andere Zahl: Bolzen)"},
                {"h", "[cm]", "Höhe eines Holzes"},
                {"b", "[cm]", "Breite der Hölzer"},

@@ -113,8 +113,8 @@ const ProgramCard joist1Card{
     .name = "Joist1",
     .routine = joist1,
     .purpose =
-        "prüft einen Deckenbalken aus Nadelholz als Einfeldträger unter Gleichlast auf Biegung, Schub, "
-        "Auflagerpressung und Durchbiegung.",
+        "prüft einen Deckenbalken aus Nadelholz als Einfeldträger unter Gleichlast auf Biegung "
+        "(Sigma, erf. Wy), Schub und Durchbiegung (f, erf. I).",
     .inputs = {{"e", "[cm]", "Balkenabstand"},
                {"g", "[kN/m²]", "ständige Last je m² Decke"},
                {"p", "[kN/m²]", "Verkehrslast je m² Decke"},

@@ -137,8 +137,8 @@ const ProgramCard joist2Card{
     .name = "Joist2",
     .routine = joist2,
     .purpose =
-        "prüft einen Deckenbalken aus Nadelholz als Einfeldträger unter einer Einzellast auf Biegung, Schub, "
-        "Auflagerpressung und Durchbiegung.",
+        "prüft einen Deckenbalken aus Nadelholz als Einfeldträger unter einer Einzellast auf Biegung "
+        "(Sigma, erf. Wy), Schub an beiden Auflagern und Durchbiegung (f, erf. I).",
     .inputs = {{"x", "[m]", "Abstand der Last vom Auflager A"},
                {"F", "[kN]", "Einzellast"},
                {"l", "[m]", "Stützweite"},

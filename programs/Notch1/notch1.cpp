@@ -12,8 +12,8 @@ const ProgramCard notch1Card{
     .routine = notch1,
     .purpose =
         "berechnet für einen Stirnversatz zwischen Strebe und Anschlussstab aus Nadelholz die aufnehmbare "
-        "Strebendruckkraft, die Versatztiefe, die erforderliche Vorholzlänge und die Druckspannung der "
-        "Strebe.",
+        "Strebendruckkraft, die Versatztiefe und die erforderliche Vorholzlänge; geprüft wird die "
+        "Druckspannung der Strebe.",
     .inputs = strutJointInputs(),
 };
 

@@ -12,8 +12,8 @@ const ProgramCard notch2Card{
     .routine = notch2,
     .purpose =
         "berechnet für einen Fersenversatz zwischen Strebe und Anschlussstab aus Nadelholz die aufnehmbare "
-        "Strebendruckkraft, die Versatztiefe, die erforderliche Vorholzlänge und die Druckspannung der "
-        "Strebe.",
+        "Strebendruckkraft, die Versatztiefe und die erforderliche Vorholzlänge; geprüft wird die "
+        "Druckspannung der Strebe.",
     .inputs = strutJointInputs(),
 };
 

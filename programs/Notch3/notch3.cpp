@@ -66,8 +66,8 @@ const ProgramCard notch3Card{
     .routine = notch3,
     .purpose =
         "berechnet für einen doppelten Versatz zwischen Strebe und Anschlussstab aus Nadelholz die "
-        "aufnehmbare Strebendruckkraft, beide Versatztiefen, beide Vorholzlängen und die Druckspannung "
-        "der Strebe.",
+        "aufnehmbare Strebendruckkraft, beide Versatztiefen und beide Vorholzlängen; geprüft wird die "
+        "Druckspannung der Strebe.",
     .inputs = strutJointInputs(),
 };
 
