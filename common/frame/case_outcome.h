@@ -32,12 +32,21 @@ struct CaseResults {
     bool met() const;
 };
 
+// How a calculation sheet writes a result: the symbol it prints, its unit and
+// its formula in the recorded symbols (see NamedResult in checks.h).
+struct ResultText {
+    std::string_view shown;
+    std::string_view unit;
+    std::string_view formula;
+};
+
 // The result symbols, check and estimate names of a program, known once its
 // cycle starts, whatever becomes of the case.
 struct CaseLayout {
     std::vector<std::string_view> results;
     std::vector<std::string_view> checks;
     std::vector<std::string_view> estimates;
+    std::vector<ResultText> resultTexts;  // one for each of `results`, in its order
 };
 
 struct CaseOutcome {
