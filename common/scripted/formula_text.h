@@ -43,12 +43,12 @@
 
 struct FormulaToken {
     enum class Kind {
-        name,        // a recorded symbol
-        number,      // as written
-        operation,   // + - * / < <= == >= > ? : and the comma between arguments
-        open,        // (
-        close,       // )
-        function,    // a function's name; its "(" follows as the next token
+        name,       // a recorded symbol
+        number,     // as written
+        operation,  // + - * / < <= == >= > ? : and the comma between arguments
+        open,       // (
+        close,      // )
+        function,   // a function's name; its "(" follows as the next token
     };
     Kind kind;
     std::string_view text;  // a view into the formula
