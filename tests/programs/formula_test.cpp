@@ -111,14 +111,15 @@ TEST(FormulaText, EvaluatedAsTheCodeComputes) {
         {"trunc(α) <= 49 ? 4 : 5", 4, true},
         {"trunc(α) >= 50 ? 4 : 5", 5, true},
         {"a == 3 ? b : 0", 4, true},
-        {"round(half)", 74, true},  // an exact half to the even one
+        {"a == 3 ? b : omega(200) * unknown", 4, true},  // a branch not taken is only read
+        {"round(half)", 74, true},                       // an exact half to the even one
         {"round(half + 1)", 76, true},
         {"trunc(-2.5)", -2, true},
         {"min(x, l - x)", 1, true},
         {"max(a, b) / (b * 0.2)", 5, false},
         {"abs(-M)", 2, true},
         {"sqrt(b)", 2, false},
-        {"omega(trunc(a))", Real48(1.0L), true},
+        {"omega(trunc(a))", omegaTable[3], true},
         {"snowFactorTable(trunc(α))", Real48(0.52L), true},
     };
     for (const Row& row : rows) {
@@ -139,6 +140,8 @@ struct ProgramCases {
     const ProgramCard* card;
     Generator randomCase;
 };
+
+void PrintTo(const ProgramCases& program, std::ostream* out) { *out << program.card->name; }
 
 double uniform(std::mt19937& random, double low, double high) {
     return std::uniform_real_distribution<double>(low, high)(random);
@@ -238,10 +241,11 @@ TEST_P(ProgramFormulas, EveryResultIsWrittenInKnownNames) {
         const std::optional<std::vector<FormulaToken>> tokens = formulaTokens(text.formula);
         ASSERT_TRUE(tokens && !tokens->empty()) << card.name << " " << symbol << ": " << text.formula;
         for (const FormulaToken& token : *tokens) {
-            if (token.kind == FormulaToken::Kind::name)
-                EXPECT_TRUE(known.contains(token.text)) << card.name << " " << symbol << ": " << token.text;
-            if (token.kind == FormulaToken::Kind::function)
-                EXPECT_TRUE(functionKind(token.text)) << card.name << " " << symbol << ": " << token.text;
+            const bool readable = token.kind == FormulaToken::Kind::name ? known.contains(token.text)
+                                  : token.kind == FormulaToken::Kind::function
+                                      ? functionKind(token.text).has_value()
+                                      : true;
+            EXPECT_TRUE(readable) << card.name << " " << symbol << ": " << token.text;
         }
         known.insert(symbol);
     }

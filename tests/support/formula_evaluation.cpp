@@ -53,12 +53,22 @@ private:
                                : compare == "<"  ? left.value < right
                                                  : left.value > right;
             expect("?");
-            const FormulaValue yes = formula();
+            const FormulaValue yes = branch(holds);
             expect(":");
-            const FormulaValue no = formula();
+            const FormulaValue no = branch(!holds);
             return holds ? yes : no;
         }
         return left;
+    }
+
+    // The branch a conditional does not take is read but not evaluated, as
+    // the code does not compute it: its table keys may be ones the tables lack.
+    FormulaValue branch(bool taken) {
+        const bool skipping = skipping_;
+        skipping_ = skipping_ || !taken;
+        const FormulaValue value = formula();
+        skipping_ = skipping;
+        return value;
     }
 
     FormulaValue sum() {
@@ -99,6 +109,7 @@ private:
             return {std::stold(std::string(token.text)), true};
         case Kind::name:
             if (std::optional<long double> value = readings_.valueOf(token.text)) return {*value, true};
+            if (skipping_) return {0, true};
             fail("unknown name " + std::string(token.text));
         case Kind::function:
             return call(token.text);
@@ -137,6 +148,7 @@ private:
     }
 
     long double tableEntry(std::string_view table, long double key) {
+        if (skipping_) return 0;
         if (key != std::trunc(key)) fail(std::string(table) + " read at a key that is not whole");
         if (std::optional<long double> entry = readings_.tableEntry(table, key)) return *entry;
         fail(std::string(table) + " has no entry at " + std::to_string(static_cast<double>(key)));
@@ -145,6 +157,7 @@ private:
     const FormulaReadings& readings_;
     std::vector<FormulaToken> tokens_;
     std::size_t at_ = 0;
+    bool skipping_ = false;  // within a branch not taken
 };
 
 }  // namespace
