@@ -47,11 +47,11 @@ struct ResultText {
 // once its cycle starts, whatever becomes of the case.
 struct CaseLayout {
     // The inputs as the program's card lists them, which outlives every case.
-    std::span<const InputField> inputs;
+    std::span<const InputField> inputs{};
     std::vector<std::string_view> results;
     std::vector<std::string_view> checks;
     std::vector<std::string_view> estimates;
-    std::vector<ResultText> resultTexts;  // one for each of `results`, in its order
+    std::vector<ResultText> resultTexts{};  // one for each of `results`, in its order
 };
 
 struct CaseOutcome {
