@@ -7,6 +7,9 @@
 #include <string_view>
 #include <vector>
 
+// The symbol is also the one a calculation sheet prints (α, γ, hA), and the
+// one the formulas of the results name; the unit is in brackets, none for
+// a choice such as Compo1's connection.
 struct InputField {
     std::string_view symbol;
     std::string_view unit;

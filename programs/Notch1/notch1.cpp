@@ -23,6 +23,9 @@ void notch1() {
         .saveTitle = "Stirnversatz - für Winkel von 5° bis 60° !"_cp850,
         .forceTable = frontForceTable,
         .lengthTable = frontLengthTable,
+        .forceFormula = "frontForceTable(trunc(α))",
+        .lengthFormula = "frontLengthTable(trunc(α))",
         .reportLengthLabel = "  Erforderliche Vorholzlänge              lv1 = "_cp850,
+        .inputs = notch1Card.inputs,
     });
 }

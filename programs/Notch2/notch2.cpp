@@ -23,6 +23,9 @@ void notch2() {
         .saveTitle = "Fersenversatz - für Winkel von 5° bis 60° !"_cp850,
         .forceTable = heelForceTable,
         .lengthTable = heelLengthTable,
+        .forceFormula = "heelForceTable(trunc(α))",
+        .lengthFormula = "heelLengthTable(trunc(α))",
         .reportLengthLabel = "  Erforderliche Vorholzlänge              lv2 = "_cp850,
+        .inputs = notch2Card.inputs,
     });
 }

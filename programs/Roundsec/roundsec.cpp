@@ -67,8 +67,13 @@ void saveReport(ReportFile& f, const RoundSection& s) {
 // Section values: max Sk is a length for λ = 150, not a check against a
 // limit, so a scripted run has no checks and a computed case always holds.
 std::vector<NamedResult> results(const RoundSection& s) {
-    return {{"U", &s.U}, {"A", &s.A}, {"G", &s.G},        {"I", &s.I},
-            {"W", &s.W}, {"i", &s.i}, {"maxSk", &s.maxSk}};
+    return {{"U", &s.U, "U", "cm", "3.14159 * d"},
+            {"A", &s.A, "A", "cm²", "d * d * 3.14159 / 4"},
+            {"G", &s.G, "G", "N/m", "γ * A / 10"},
+            {"I", &s.I, "I", "cm^4", "3.14159 * d * d * d * d / 64"},
+            {"W", &s.W, "W", "cm³", "3.14159 * d * d * d / 32"},
+            {"i", &s.i, "i", "cm", "d / 4"},
+            {"maxSk", &s.maxSk, "max Sk", "m", "150 * i / 100"}};
 }
 
 }  // namespace
@@ -95,6 +100,7 @@ void roundsec() {
         .saveTitle = {title},
         .exampleName = "TEIL2",
         .saveReport = [&](ReportFile& f) { saveReport(f, s); },
+        .inputs = roundsecCard.inputs,
         .results = results(s),
     };
     cycle.run();
