@@ -4,8 +4,11 @@
 // not onto the screen.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
+
+struct CaseOutcome;
 
 // The symbol is also the one a calculation sheet prints (α, γ, hA), and the
 // one the formulas of the results name; the unit is in brackets, none for
@@ -25,4 +28,7 @@ struct ProgramCard {
     // chooses from a list of sections; not the section programs, whose h
     // and b are the question itself.
     bool designable = false;
+    // The calculation sheet's drawing of the static system, an inline SVG
+    // labelled with the case's entered values and results; none draws nothing.
+    std::string (*drawSystem)(const CaseOutcome& outcome) = nullptr;
 };
