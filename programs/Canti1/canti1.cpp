@@ -4,6 +4,7 @@
 // The moment is hogging and keeps its minus sign.
 #include "canti1.h"
 
+#include "beam_drawings.h"
 #include "cp850.h"
 #include "cycle.h"
 #include "screen_rows.h"
@@ -115,6 +116,7 @@ const ProgramCard canti1Card{
                {"h", "[cm]", "Höhe des Querschnitts"},
                {"b", "[cm]", "Breite des Querschnitts"}},
     .designable = true,
+    .drawSystem = drawCantilever,
 };
 
 void canti1() {

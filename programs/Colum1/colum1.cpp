@@ -5,6 +5,7 @@
 #include "colum1.h"
 
 #include "column.h"
+#include "column_drawing.h"
 #include "cp850.h"
 #include "omega.h"
 #include "screen_rows.h"
@@ -63,6 +64,7 @@ const ProgramCard colum1Card{
         "Last auf Knicken und Auflagerpressung.",
     .inputs = centralColumnInputs({"H", "[m]", "Höhe der Stütze (Knicklänge 2·H)"}),
     .designable = true,
+    .drawSystem = drawFixedColumn,
 };
 
 void colum1() {

@@ -4,6 +4,7 @@
 #include "colum2.h"
 
 #include "column.h"
+#include "column_drawing.h"
 #include "cp850.h"
 #include "failure.h"
 #include "omega.h"
@@ -63,6 +64,7 @@ const ProgramCard colum2Card{
         "und Auflagerpressung.",
     .inputs = centralColumnInputs({"H", "[m]", "Höhe der Stütze = Knicklänge"}),
     .designable = true,
+    .drawSystem = drawPinnedColumn,
 };
 
 void colum2() {

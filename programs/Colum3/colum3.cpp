@@ -7,6 +7,7 @@
 #include <string>
 
 #include "column.h"
+#include "column_drawing.h"
 #include "cp850.h"
 #include "cycle.h"
 #include "entry.h"
@@ -173,6 +174,7 @@ const ProgramCard colum3Card{
                {"V", "[kN]", "mittige senkrechte Last"},
                {"q", "[kN/m]", "seitliche Gleichlast über die Höhe (nur ihr Betrag zählt)"}},
     .designable = true,
+    .drawSystem = drawLaterallyLoadedColumn,
 };
 
 void colum3() {

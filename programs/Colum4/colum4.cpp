@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "column.h"
+#include "column_drawing.h"
 #include "cp850.h"
 #include "cycle.h"
 #include "entry.h"
@@ -173,6 +174,7 @@ const ProgramCard colum4Card{
                {"x", "[m]", "Höhe, in der Hf angreift"},
                {"qz", "[kN/m]", "seitliche Gleichlast über die Höhe"}},
     .designable = true,
+    .drawSystem = drawCantileverColumn,
 };
 
 void colum4() {

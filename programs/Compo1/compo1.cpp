@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "beam_drawings.h"
 #include "cp850.h"
 #include "cycle.h"
 #include "entry.h"
@@ -246,6 +247,7 @@ const ProgramCard compo1Card{
                {"d", "[cm|mm]", "Bolzen in cm, Dübel in mm (50, 65, 85, 95, 115)"},
                {"e", "[cm]", "Abstand der Bolzen oder Dübel"}},
     .designable = true,
+    .drawSystem = drawCompositeBeam,
 };
 
 void compo1() {

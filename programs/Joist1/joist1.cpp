@@ -3,6 +3,7 @@
 // shear, bearing length and deflection, each beside its limit.
 #include "joist1.h"
 
+#include "beam_drawings.h"
 #include "cp850.h"
 #include "cycle.h"
 #include "screen_rows.h"
@@ -133,6 +134,7 @@ const ProgramCard joist1Card{
                {"h", "[cm]", "Höhe des Querschnitts"},
                {"b", "[cm]", "Breite des Querschnitts"}},
     .designable = true,
+    .drawSystem = drawUniformlyLoadedJoist,
 };
 
 void joist1() {

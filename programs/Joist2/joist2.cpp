@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "beam_drawings.h"
 #include "cp850.h"
 #include "cycle.h"
 #include "screen_rows.h"
@@ -160,6 +161,7 @@ const ProgramCard joist2Card{
                {"h", "[cm]", "Höhe des Querschnitts"},
                {"b", "[cm]", "Breite des Querschnitts"}},
     .designable = true,
+    .drawSystem = drawPointLoadedJoist,
 };
 
 void joist2() {

@@ -6,6 +6,7 @@
 #include "cp850.h"
 #include "single_step.h"
 #include "step_joint.h"
+#include "step_joint_drawing.h"
 
 const ProgramCard notch2Card{
     .name = "Notch2",
@@ -15,6 +16,7 @@ const ProgramCard notch2Card{
         "Strebendruckkraft, die Versatztiefe, die erforderliche Vorholzlänge und die Druckspannung der "
         "Strebe.",
     .inputs = strutJointInputs(),
+    .drawSystem = drawHeelStep,
 };
 
 void notch2() {

@@ -8,6 +8,7 @@
 #include "cp850.h"
 #include "cycle.h"
 #include "step_joint.h"
+#include "step_joint_drawing.h"
 
 namespace {
 
@@ -82,6 +83,7 @@ const ProgramCard notch3Card{
         "aufnehmbare Strebendruckkraft, beide Versatztiefen, beide Vorholzlängen und die Druckspannung "
         "der Strebe.",
     .inputs = strutJointInputs(),
+    .drawSystem = drawDoubleStep,
 };
 
 void notch3() {

@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "beam_drawings.h"
 #include "cp850.h"
 #include "cycle.h"
 #include "screen_rows.h"
@@ -185,6 +186,7 @@ const ProgramCard rafter1Card{
                {"h", "[cm]", "Höhe des Querschnitts"},
                {"b", "[cm]", "Breite des Querschnitts"}},
     .designable = true,
+    .drawSystem = drawRafter,
 };
 
 void rafter1() {

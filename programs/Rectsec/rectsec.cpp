@@ -6,6 +6,7 @@
 #include "cp850.h"
 #include "cycle.h"
 #include "screen_rows.h"
+#include "section_drawings.h"
 #include "table_constants.h"
 
 namespace {
@@ -92,6 +93,7 @@ const ProgramCard rectsecCard{
     .inputs = {{"h", "[cm]", "Höhe des Querschnitts"},
                {"b", "[cm]", "Breite des Querschnitts"},
                {"γ", "[kN/m³]", "spezifisches Gewicht, für Nadelholz z. B. 6,0"}},
+    .drawSystem = drawSolidRectangle,
 };
 
 void rectsec() {

@@ -6,6 +6,7 @@
 #include "cp850.h"
 #include "cycle.h"
 #include "screen_rows.h"
+#include "section_drawings.h"
 #include "table_constants.h"
 
 namespace {
@@ -86,6 +87,7 @@ const ProgramCard roundsecCard{
         "größte Knicklänge eines Rundquerschnitts.",
     .inputs = {{"d", "[cm]", "Durchmesser"},
                {"γ", "[kN/m³]", "spezifisches Gewicht, für Nadelholz z. B. 6,0"}},
+    .drawSystem = drawSolidCircle,
 };
 
 void roundsec() {
