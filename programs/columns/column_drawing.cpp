@@ -7,7 +7,7 @@ namespace {
 // Every column stands on the same axis at the same height, whatever H: its
 // height is a label, its loads and section are what tell the cases apart.
 constexpr double axis = 150, head = 42, base = 170, halfWidth = 7;
-constexpr Point sectionCentre{312, 62};
+constexpr Point sectionCentre{322, 62};
 
 enum class Base { fixed, pinned };
 
@@ -19,7 +19,7 @@ void drawColumn(SvgDrawing& drawing, const CaseValues& values, Base support) {
         drawing.pinnedSupport({axis, base});
         drawing.sidewaysPinnedSupport({axis + halfWidth, head + 6}, true);
     }
-    drawing.dimension({240, head}, {240, base}, values.label("H"), 5);
+    drawing.dimension({232, head}, {232, base}, values.label("H"), 4);
 }
 
 // A vertical force on the head at `x`: pressing downward, pulling upward,

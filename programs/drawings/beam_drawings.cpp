@@ -117,8 +117,8 @@ std::string drawRafter(const CaseOutcome& outcome) {
     const double run = maxRun * slope > maxRise ? maxRise / slope : maxRun;
     const Point foot = {40, 160}, top = {foot.x + run, foot.y - run * slope};
     drawing.uniformLoad(foot, top, {0, -1}, loadDepth);
-    drawing.text({(foot.x + top.x) / 2 - 14, (foot.y + top.y) / 2 - loadDepth - 8},
-                 values.resultLabel("q", "q", "kN/m²"));
+    // Right of the upper support, where neither rafter nor load reaches.
+    drawing.text({top.x + 14, top.y - 12}, values.resultLabel("q", "q", "kN/m²"), Anchor::start);
     drawing.line(foot, top, 3);
     drawing.pinnedSupport(foot);
     drawing.pinnedSupport(top, true);
@@ -162,8 +162,8 @@ std::string drawCompositeBeam(const CaseOutcome& outcome) {
         else
             drawing.line({x, top - 2}, {x, spanStart.y + 2}, 1.2);
     }
-    drawing.dimension({spanStart.x + pitch / 2, 148}, {spanStart.x + pitch * 1.5, 148}, values.label("e"),
-                      12);
+    const double middle = spanStart.x + pitch * (count / 2 - 0.5);
+    drawing.dimension({middle, 148}, {middle + pitch, 148}, values.label("e"), 12);
     drawing.pinnedSupport(spanStart);
     drawing.pinnedSupport(spanEnd, true);
     drawSpanDimension(drawing, values.label("l"));

@@ -120,8 +120,8 @@ void SvgDrawing::circle(Point centre, double radius) {
 void SvgDrawing::text(Point at, std::string_view utf8, Anchor anchor) {
     static constexpr std::string_view anchors[] = {"start", "middle", "end"};
     body_ += "<text" + attribute("x", at.x, drawingWidth) + attribute("y", at.y, drawingHeight) +
-             " text-anchor=\"" + std::string(anchors[static_cast<int>(anchor)]) + "\">" + xmlEscaped(utf8) +
-             "</text>\n";
+             " text-anchor=\"" + std::string(anchors[static_cast<int>(anchor)]) +
+             "\" stroke=\"none\" fill=\"black\">" + xmlEscaped(utf8) + "</text>\n";
 }
 
 void SvgDrawing::arrow(Point from, Point to) {

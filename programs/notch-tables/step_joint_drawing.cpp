@@ -15,7 +15,8 @@ constexpr double pi = 3.14159265358979323846;
 // fore-wood reaching left to the member's end. The strut and the member's
 // depths share one scale; the angle is drawn as entered within 5° to 75°,
 // the range the tables hold and a little beyond.
-constexpr double tieTop = 118, frontFace = 150, tieEnd = 285;
+constexpr double tieTop = 105, frontFace = 150, tieEnd = 275;
+constexpr double deepest = 56;  // px, of the member and of the strut
 
 Point plus(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
 Point times(Point a, double f) { return {a.x * f, a.y * f}; }
@@ -33,16 +34,22 @@ struct JointFrame {
 JointFrame frameOf(const CaseValues& values) {
     const double angle = clamped(values.signedOr0("α"), 5, 75) * pi / 180;
     const double h = values.positiveOr("h", 20), hA = values.positiveOr("hA", 20);
-    const double scale = 40 / std::max(h, hA);
-    return {angle, {std::cos(angle), -std::sin(angle)}, {-std::sin(angle), -std::cos(angle)},
-            scale, clamped(hA * scale, 8, 40),          clamped(h * scale, 8, 40)};
+    const double scale = deepest / std::max(h, hA);
+    return {.angle = angle,
+            .along = {std::cos(angle), -std::sin(angle)},
+            .across = {-std::sin(angle), -std::cos(angle)},
+            .scale = scale,
+            .tieDepth = clamped(hA * scale, 8, deepest),
+            .strutDepth = clamped(h * scale, 8, deepest)};
 }
 
 // A notch depth to scale, within what the member can show; a quarter of it
-// where the case has none.
-double depthOf(const CaseValues& values, const JointFrame& frame, std::string_view symbol) {
+// where the case has none. A flat strut's notch runs out long behind its
+// face: the `notches` of a joint together stay within about 100 px of it.
+double depthOf(const CaseValues& values, const JointFrame& frame, std::string_view symbol, int notches) {
+    const double deepest = std::min(frame.tieDepth * 0.6, 100 * std::tan(frame.angle) / notches);
     const std::optional<double> depth = values.result(symbol);
-    return depth ? clamped(*depth * frame.scale, 2, frame.tieDepth * 0.6) : frame.tieDepth / 4;
+    return depth ? clamped(*depth * frame.scale, 2, deepest) : std::min(frame.tieDepth / 4, deepest);
 }
 
 // The front step's face halves the angle between the strut's upper edge and
@@ -96,7 +103,9 @@ void drawJoint(SvgDrawing& drawing, const CaseValues& values, const JointFrame& 
 
     const Point back = profile.back();
     drawing.angleArc(back, 30, 0, frame.angle * 180 / pi);
-    drawing.text({back.x + 34, tieTop - 4}, values.label("α"), Anchor::start);
+    // A flat strut leaves no room above the member: the label goes into it.
+    const double labelHeight = frame.angle < 15 * pi / 180 ? tieTop + 13 : tieTop - 4;
+    drawing.text({std::min(back.x + 34, 290.0), labelHeight}, values.label("α"), Anchor::start);
     drawing.dimension({tieEnd + 6, tieTop}, {tieEnd + 6, tieBottom}, values.label("hA"), 4);
 
     const Point arrowOffset = times(frame.across, frame.strutDepth + 10);
@@ -133,7 +142,7 @@ std::string drawFrontStep(const CaseOutcome& outcome) {
     SvgDrawing drawing("Stirnversatz: Strebe unter dem Winkel α");
     const JointFrame frame = frameOf(values);
     const Point front = {frontFace, tieTop};
-    const Point bottom = frontNotchBottom(frame, front, depthOf(values, frame, "tv"));
+    const Point bottom = frontNotchBottom(frame, front, depthOf(values, frame, "tv", 1));
     const double tieStart = tieStartFor(values, frame, "lv");
     drawJoint(drawing, values, frame, tieStart, {front, bottom, backOfNotch(frame, bottom)},
               frontFaceTop(frame, front, bottom), "F");
@@ -147,7 +156,7 @@ std::string drawHeelStep(const CaseOutcome& outcome) {
     SvgDrawing drawing("Fersenversatz: Strebe unter dem Winkel α");
     const JointFrame frame = frameOf(values);
     const Point face = {frontFace, tieTop};
-    const Point bottom = heelNotchBottom(frame, face, depthOf(values, frame, "tv"));
+    const Point bottom = heelNotchBottom(frame, face, depthOf(values, frame, "tv", 1));
     const double tieStart = tieStartFor(values, frame, "lv");
     drawJoint(drawing, values, frame, tieStart, {face, bottom, backOfNotch(frame, bottom)},
               plus(bottom, times(frame.across, frame.strutDepth)), "F");
@@ -163,9 +172,9 @@ std::string drawDoubleStep(const CaseOutcome& outcome) {
     SvgDrawing drawing("Doppelter Versatz: Strebe unter dem Winkel α");
     const JointFrame frame = frameOf(values);
     const Point front = {frontFace, tieTop};
-    const Point frontBottom = frontNotchBottom(frame, front, depthOf(values, frame, "tv1"));
+    const Point frontBottom = frontNotchBottom(frame, front, depthOf(values, frame, "tv1", 2));
     const Point heel = backOfNotch(frame, frontBottom);
-    const Point heelBottom = heelNotchBottom(frame, heel, depthOf(values, frame, "tv2"));
+    const Point heelBottom = heelNotchBottom(frame, heel, depthOf(values, frame, "tv2", 2));
     const double tieStart = tieStartFor(values, frame, "lv1");
     drawJoint(drawing, values, frame, tieStart,
               {front, frontBottom, heel, heelBottom, backOfNotch(frame, heelBottom)},
