@@ -6,10 +6,13 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "program_card.h"
 
 // A check as it stood when the pass had computed it.
 struct CheckOutcome {
@@ -34,12 +37,23 @@ struct CaseResults {
     std::optional<double> valueOf(std::string_view symbol) const;
 };
 
-// The result symbols, check and estimate names of a program, known once its
-// cycle starts, whatever becomes of the case.
+// How a calculation sheet writes a result: the symbol it prints, its unit and
+// its formula in the recorded symbols (see NamedResult in checks.h).
+struct ResultText {
+    std::string_view shown;
+    std::string_view unit;
+    std::string_view formula;
+};
+
+// The inputs, result symbols, check and estimate names of a program, known
+// once its cycle starts, whatever becomes of the case.
 struct CaseLayout {
+    // The inputs as the program's card lists them, which outlives every case.
+    std::span<const InputField> inputs{};
     std::vector<std::string_view> results;
     std::vector<std::string_view> checks;
     std::vector<std::string_view> estimates;
+    std::vector<ResultText> resultTexts{};  // one for each of `results`, in its order
 };
 
 // A rejection on the limit of a quantity the section decides (λ ≤ 150),

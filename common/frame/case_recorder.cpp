@@ -29,13 +29,18 @@ void CaseRecorder::refused() {
 
 // Each list is sized once: a case is computed in a few microseconds, and
 // growing them step by step would take a good part of that.
-void CaseRecorder::laidOut(const std::vector<NamedResult>& results, const std::vector<Check>& checks,
-                           const std::vector<Check>& estimates) {
+void CaseRecorder::laidOut(std::span<const InputField> inputs, const std::vector<NamedResult>& results,
+                           const std::vector<Check>& checks, const std::vector<Check>& estimates) {
     CaseLayout& layout = outcome_.layout;
+    layout.inputs = inputs;
     layout.results.reserve(results.size());
+    layout.resultTexts.reserve(results.size());
     layout.checks.reserve(checks.size());
     layout.estimates.reserve(estimates.size());
-    for (const NamedResult& result : results) layout.results.push_back(result.symbol);
+    for (const NamedResult& result : results) {
+        layout.results.push_back(result.symbol);
+        layout.resultTexts.push_back({result.shown, result.unit, result.formula});
+    }
     for (const Check& check : checks) layout.checks.push_back(check.name);
     for (const Check& estimate : estimates) layout.estimates.push_back(estimate.name);
 }

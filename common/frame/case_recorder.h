@@ -8,11 +8,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
 #include "case_outcome.h"
 #include "checks.h"
+#include "program_card.h"
 
 class CaseRecorder {
 public:
@@ -37,9 +39,9 @@ public:
     void exceeded(const ExceededLimit& limit) { outcome_.exceeded = limit; }
     // Where a run error ends the program.
     void failed(std::int32_t runError) { outcome_.runError = runError; }
-    // The program's result symbols, check and estimate names, as its cycle starts.
-    void laidOut(const std::vector<NamedResult>& results, const std::vector<Check>& checks,
-                 const std::vector<Check>& estimates);
+    // The program's inputs, result symbols, check and estimate names, as its cycle starts.
+    void laidOut(std::span<const InputField> inputs, const std::vector<NamedResult>& results,
+                 const std::vector<Check>& checks, const std::vector<Check>& estimates);
     // What the pass computed.
     void computed(CaseResults results) { outcome_.results = std::move(results); }
     // What the pass computed, for a caller that judges more within the case.

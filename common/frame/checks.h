@@ -12,9 +12,18 @@
 
 #include "numbers.h"
 
+// A stored result and how a calculation sheet writes it: the symbol it
+// prints (σ for sigma, the recorded symbol where there is none better), its
+// unit ("–" for none), and its formula as formula_text.h reads it, in the
+// recorded symbols of the inputs and of the results before it. The formula
+// is text beside the code that computes the value, never evaluated by the
+// program; a test holds the two together.
 struct NamedResult {
     std::string_view symbol;
     const Real48* value;
+    std::string_view shown;
+    std::string_view unit;
+    std::string_view formula;
 };
 
 // A limit is a fixed number (850 N/cm²) or a result of the same pass (erf. A).

@@ -4,10 +4,12 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string_view>
 #include <vector>
 
 #include "checks.h"
+#include "program_card.h"
 #include "report.h"
 
 struct CalcCycle {
@@ -25,8 +27,10 @@ struct CalcCycle {
     std::string_view exampleName{};
     // The program's own report lines, from line 3 on.
     std::function<void(ReportFile&)> saveReport{};
-    // For scripted runs: the stored results by symbol, the checks, the rows
-    // that only estimate, and the range of inputs the checks hold for.
+    // For scripted runs: the inputs as the program's card lists them, the
+    // stored results by symbol, the checks, the rows that only estimate,
+    // and the range of inputs the checks hold for.
+    std::span<const InputField> inputs{};
     std::vector<NamedResult> results{};
     std::vector<Check> checks{};
     std::vector<Check> estimates{};

@@ -5,9 +5,15 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
+struct CaseOutcome;
+
+// The symbol is also the one a calculation sheet prints (α, γ, hA), and the
+// one the formulas of the results name; the unit is in brackets, none for
+// a choice such as Compo1's connection.
 struct InputField {
     std::string_view symbol;
     std::string_view unit;
@@ -39,4 +45,7 @@ struct ProgramCard {
     // What a section must carry beyond the checks, for a routine that
     // computes a capacity rather than checking a load (Compo1's zul q).
     std::optional<DesignDemand> designDemand{};
+    // The calculation sheet's drawing of the static system, an inline SVG
+    // labelled with the case's entered values and results; none draws nothing.
+    std::string (*drawSystem)(const CaseOutcome& outcome) = nullptr;
 };

@@ -4,6 +4,7 @@
 // The moment is hogging and keeps its minus sign.
 #include "canti1.h"
 
+#include "beam_drawings.h"
 #include "cp850.h"
 #include "cycle.h"
 #include "screen_rows.h"
@@ -74,11 +75,20 @@ void saveReport(ReportFile& r, const Cantilever& c) {
     reportValues(r, "  Durchbiegung          f= ", c.f, 5, 2, " < ", c.maxF, 5, 2, " cm ?");
 }
 
-// In the order they are computed.
+// In the order they are computed, each with its formula from compute().
 std::vector<NamedResult> results(const Cantilever& c) {
-    return {{"A", &c.A},         {"qTotal", &c.qTotal}, {"M", &c.M},        {"B", &c.B},
-            {"erfWy", &c.erfWy}, {"Wy", &c.Wy},         {"Iy", &c.Iy},      {"T", &c.T},
-            {"maxF", &c.maxF},   {"f", &c.f},           {"sigma", &c.sigma}};
+    return {{"A", &c.A, "A", "cm²", "b * h"},
+            {"qTotal", &c.qTotal, "q", "kN/m", "q + 0.6 * A / 1000"},
+            {"M", &c.M, "max M", "kNm", "-(qTotal * l * l) / 2"},
+            {"B", &c.B, "B", "kN", "l * qTotal"},
+            {"erfWy", &c.erfWy, "erf Wy", "cm³", "-M / 0.01"},
+            {"Wy", &c.Wy, "Wy", "cm³", "b * h * h / 6"},
+            {"Iy", &c.Iy, "Iy", "cm^4", "b * h * h * h / 12"},
+            {"T", &c.T, "τ", "kN/m²", "1.5 * B / A * 10000"},
+            {"maxF", &c.maxF, "max f", "cm", "l / 1.5"},
+            {"f", &c.f, "f", "cm",
+             "0.125 * ((qTotal / 100) * (l * 100) * (l * 100) * (l * 100) * (l * 100)) / (1000 * Iy)"},
+            {"sigma", &c.sigma, "σ", "N/cm²", "-M * 100000 / Wy"}};
 }
 
 std::vector<Check> checks(const Cantilever& c) {
@@ -107,6 +117,7 @@ const ProgramCard canti1Card{
                {"b", "[cm]", "Breite des Querschnitts"}},
     .designable = true,
     .designedUpright = true,
+    .drawSystem = drawCantilever,
 };
 
 void canti1() {
@@ -123,6 +134,7 @@ void canti1() {
         .saveTitle = {title},
         .exampleName = "CANTI1",
         .saveReport = [&](ReportFile& r) { saveReport(r, c); },
+        .inputs = canti1Card.inputs,
         .results = results(c),
         .checks = checks(c),
         .estimates = estimates(c),

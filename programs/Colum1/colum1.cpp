@@ -5,6 +5,7 @@
 #include "colum1.h"
 
 #include "column.h"
+#include "column_drawing.h"
 #include "cp850.h"
 #include "omega.h"
 #include "screen_rows.h"
@@ -39,6 +40,20 @@ bool compute(CentralColumn& c) {
     return true;
 }
 
+// The results with the formulas of compute(), in the order the scripted
+// formats have always listed them.
+std::vector<NamedResult> results(const CentralColumn& c) {
+    return {{"Fges", &c.Fges, "F gesamt", "kN", "F + 6.0 * h / 100 * b / 100 * H"},
+            {"Aerf", &c.Aerf, "erf. A", "cm²", "1.4 * F + 9.0 * (2.0 * H) * (2.0 * H)"},
+            {"A", &c.A, "vorh. A", "cm²", "b * h"},
+            {"i", &c.i, "i", "cm", "b * 0.289"},
+            {"lambda", &c.lambda, "λ", "–", "200.0 * H / i"},
+            {"lambdaR", &c.lambdaR, "λ", "–", "round(lambda)"},
+            {"omega", &c.omega, "ω", "–", "omega(lambdaR)"},
+            {"sigmaD", &c.sigmaD, "σD", "N/cm²", "omega * F * 1000.0 / (b * h)"},
+            {"sigmaA", &c.sigmaA, "σA", "N/cm²", "F / A * 1000.0"}};
+}
+
 }  // namespace
 
 const ProgramCard colum1Card{
@@ -49,6 +64,7 @@ const ProgramCard colum1Card{
         "Last auf Knicken und Auflagerpressung.",
     .inputs = centralColumnInputs({"H", "[m]", "Höhe der Stütze (Knicklänge 2·H)"}),
     .designable = true,
+    .drawSystem = drawFixedColumn,
 };
 
 void colum1() {
@@ -56,6 +72,8 @@ void colum1() {
                       .exampleName = "Colum1",
                       .readInput = readInput,
                       .compute = compute,
+                      .inputs = colum1Card.inputs,
+                      .results = results,
                       .loadUnit = " KN",
                       .lambdaWidth = 3});
 }

@@ -4,6 +4,7 @@
 #include "colum2.h"
 
 #include "column.h"
+#include "column_drawing.h"
 #include "cp850.h"
 #include "failure.h"
 #include "omega.h"
@@ -39,6 +40,20 @@ bool compute(CentralColumn& c) {
     return true;
 }
 
+// The results with the formulas of compute(), in the order the scripted
+// formats have always listed them.
+std::vector<NamedResult> results(const CentralColumn& c) {
+    return {{"Fges", &c.Fges, "F gesamt", "kN", "F + 6.0 * h / 100 * b / 100 * H"},
+            {"Aerf", &c.Aerf, "erf. A", "cm²", "1.4 * Fges + 9.0 * H * H"},
+            {"A", &c.A, "vorh. A", "cm²", "b * h"},
+            {"i", &c.i, "i", "cm", "b / (2.0 * sqrt(3.0))"},
+            {"lambda", &c.lambda, "λ", "–", "100.0 * H / i"},
+            {"lambdaR", &c.lambdaR, "λ", "–", "round(lambda)"},
+            {"omega", &c.omega, "ω", "–", "omega(lambdaR)"},
+            {"sigmaD", &c.sigmaD, "σD", "N/cm²", "omega * F * 1000.0 / (b * h)"},
+            {"sigmaA", &c.sigmaA, "σA", "N/cm²", "F * 1000.0 / A"}};
+}
+
 }  // namespace
 
 const ProgramCard colum2Card{
@@ -49,6 +64,7 @@ const ProgramCard colum2Card{
         "und Auflagerpressung.",
     .inputs = centralColumnInputs({"H", "[m]", "Höhe der Stütze = Knicklänge"}),
     .designable = true,
+    .drawSystem = drawPinnedColumn,
 };
 
 void colum2() {
@@ -56,6 +72,8 @@ void colum2() {
                       .exampleName = "Colum2",
                       .readInput = readInput,
                       .compute = compute,
+                      .inputs = colum2Card.inputs,
+                      .results = results,
                       .loadUnit = " kN",
                       .lambdaWidth = 5});
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "column.h"
+#include "column_drawing.h"
 #include "cp850.h"
 #include "cycle.h"
 #include "entry.h"
@@ -124,23 +125,24 @@ void saveReport(ReportFile& f, const LateralLoadColumn& c) {
     reportLine(f, " ");
 }
 
+// In the order they are computed, each with its formula from compute().
 std::vector<NamedResult> results(const LateralLoadColumn& c) {
-    return {{"A", &c.A},
-            {"M", &c.M},
-            {"Mcm", &c.Mcm},
-            {"Fges", &c.Fges},
-            {"iy", &c.iy},
-            {"W", &c.W},
-            {"iz", &c.iz},
-            {"lambdaZ", &c.lambdaZ},
-            {"lambdaY", &c.lambdaY},
-            {"sigmaA", &c.sigmaA},
-            {"lambdaRy", &c.lambdaRy},
-            {"lambdaRz", &c.lambdaRz},
-            {"omegaY", &c.omegaY},
-            {"omegaZ", &c.omegaZ},
-            {"sigmaDz", &c.sigmaDz},
-            {"sigmaDy", &c.sigmaDy}};
+    return {{"A", &c.A, "A", "cm²", "h * b"},
+            {"M", &c.M, "max M", "kNm", "sqrt((q * H * H / 8.0) * (q * H * H / 8.0))"},
+            {"Mcm", &c.Mcm, "max M", "Ncm", "M * 100.0 * 1000.0"},
+            {"Fges", &c.Fges, "F gesamt", "kN", "V + 6.0 * h / 100 * b / 100 * H"},
+            {"iy", &c.iy, "iy", "cm", "h * 0.289"},
+            {"W", &c.W, "Wz", "cm³", "b * h * h / 6.0"},
+            {"iz", &c.iz, "iz", "cm", "b * 0.289"},
+            {"lambdaZ", &c.lambdaZ, "λz", "–", "H * 100.0 / iz"},
+            {"lambdaY", &c.lambdaY, "λy", "–", "H * 100.0 / iy"},
+            {"sigmaA", &c.sigmaA, "σA", "N/cm²", "V / A * 1000.0"},
+            {"lambdaRy", &c.lambdaRy, "λy", "–", "round(lambdaY)"},
+            {"lambdaRz", &c.lambdaRz, "λz", "–", "round(lambdaZ)"},
+            {"omegaY", &c.omegaY, "ωy", "–", "omega(lambdaRy)"},
+            {"omegaZ", &c.omegaZ, "ωz", "–", "omega(lambdaRz)"},
+            {"sigmaDz", &c.sigmaDz, "σDz", "N/cm²", "omegaZ * V * 1000.0 / (b * h) + 0.85 * (Mcm / W)"},
+            {"sigmaDy", &c.sigmaDy, "σDy", "N/cm²", "omegaY * V * 1000.0 / (b * h)"}};
 }
 
 // In the order of the screen rows, z before y.
@@ -172,6 +174,7 @@ const ProgramCard colum3Card{
                {"V", "[kN]", "mittige senkrechte Last"},
                {"q", "[kN/m]", "seitliche Gleichlast über die Höhe (nur ihr Betrag zählt)"}},
     .designable = true,
+    .drawSystem = drawLaterallyLoadedColumn,
 };
 
 void colum3() {
@@ -189,6 +192,7 @@ void colum3() {
         .saveTitle = {"Pendel-Stütze mit mittiger V-Last und seitlicher q-Last aus Nadelholz"_cp850},
         .exampleName = "Colum3",
         .saveReport = [&](ReportFile& f) { saveReport(f, c); },
+        .inputs = colum3Card.inputs,
         .results = results(c),
         .checks = checks(c),
         .validity = validity(c),

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "column.h"
+#include "column_drawing.h"
 #include "cp850.h"
 #include "cycle.h"
 #include "entry.h"
@@ -124,24 +125,28 @@ void saveReport(ReportFile& f, const CantileverColumn& c) {
     reportLine(f, " ");
 }
 
+// In the order they are computed, each with its formula from compute().
 std::vector<NamedResult> results(const CantileverColumn& c) {
-    return {{"Fges", &c.Fges},
-            {"A", &c.A},
-            {"M", &c.M},
-            {"i", &c.i},
-            {"W", &c.W},
-            {"lambda", &c.lambda},
-            {"sigmaA", &c.sigmaA},
-            {"Q", &c.Q},
-            {"tau", &c.tau},
-            {"lambdaR", &c.lambdaR},
-            {"omega", &c.omega},
-            {"sigmaD", &c.sigmaD},
-            {"iB", &c.directionB.i},
-            {"lambdaB", &c.directionB.lambda},
-            {"lambdaRb", &c.directionB.lambdaR},
-            {"omegaB", &c.directionB.omega},
-            {"sigmaDb", &c.directionB.sigmaD}};
+    return {{"Fges", &c.Fges, "F gesamt", "kN", "V + 6.0 * h / 100 * b / 100 * H"},
+            {"A", &c.A, "A", "cm²", "b * h"},
+            {"M", &c.M, "max M", "kNm", "ez / 100.0 * V + Hf * x + qz * H * H / 2.0"},
+            {"i", &c.i, "i", "cm", "h * 0.289"},
+            {"W", &c.W, "W", "cm³", "b * h * h / 6.0"},
+            {"lambda", &c.lambda, "λ", "–", "200.0 * H / i"},
+            {"sigmaA", &c.sigmaA, "σA", "N/cm²", "V / A * 1000.0"},
+            {"Q", &c.Q, "Q", "kN", "H * qz + Hf"},
+            {"tau", &c.tau, "τ", "N/cm²", "1.5 * Q / (b * h) * 1000.0"},
+            {"lambdaR", &c.lambdaR, "λ", "–", "round(lambda)"},
+            {"omega", &c.omega, "ω", "–", "omega(lambdaR)"},
+            {"sigmaD", &c.sigmaD, "σD", "N/cm²", "omega * V * 1000.0 / A + 0.85 * abs(M) * 100000.0 / W"},
+            // Buckling across b, as Colum1 computes the same column: beyond
+            // the table ω and σD stay 0.
+            {"iB", &c.directionB.i, "i b", "cm", "b * 0.289"},
+            {"lambdaB", &c.directionB.lambda, "λ b", "–", "iB == 0 ? 0 : 200.0 * H / iB"},
+            {"lambdaRb", &c.directionB.lambdaR, "λ b", "–", "round(lambdaB)"},
+            {"omegaB", &c.directionB.omega, "ω b", "–",
+             "lambdaRb > 150 ? 0 : lambdaRb < 0 ? 0 : omega(lambdaRb)"},
+            {"sigmaDb", &c.directionB.sigmaD, "σD b", "N/cm²", "omegaB * V * 1000.0 / (b * h)"}};
 }
 
 // τ keeps the sign of the shear force on the screen; the check takes its
@@ -182,6 +187,7 @@ const ProgramCard colum4Card{
                {"x", "[m]", "Höhe, in der Hf angreift"},
                {"qz", "[kN/m]", "seitliche Gleichlast über die Höhe"}},
     .designable = true,
+    .drawSystem = drawCantileverColumn,
 };
 
 void colum4() {
@@ -199,6 +205,7 @@ void colum4() {
         .saveTitle = {title},
         .exampleName = "Colum4",
         .saveReport = [&](ReportFile& f) { saveReport(f, c); },
+        .inputs = colum4Card.inputs,
         .results = results(c),
         .checks = checks(c),
         .validity = validity(c),

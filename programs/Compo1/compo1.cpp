@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "beam_drawings.h"
 #include "cp850.h"
 #include "cycle.h"
 #include "entry.h"
@@ -199,12 +200,32 @@ void saveReport(ReportFile& f, const CompositeBeam& s) {
 }
 
 // What both connections compute, in that order: a connector leaves N1 and
-// N2 at 0. The loads q1 to q5 in kN/m; the q′ in kN/cm are steps to them.
+// N2 at 0. The loads q1 to q5 in kN/m; the q′ in kN/cm are steps to them,
+// written into the formulas of q1 to q5. Where the connections differ, the
+// input Verbindung picks the formula as the pass does: 2 connectors, any
+// other answer bolts.
 std::vector<NamedResult> results(const CompositeBeam& s) {
-    return {{"lCm", &s.lCm},   {"lim", &s.lim}, {"a", &s.a},      {"N1", &s.N1},       {"N2", &s.N2},
-            {"N", &s.N},       {"C", &s.C},     {"k", &s.k},      {"gamma", &s.gamma}, {"efI", &s.efI},
-            {"q1", &s.q1},     {"q2", &s.q2},   {"q3", &s.q3},    {"q4", &s.q4},       {"q5", &s.q5},
-            {"zulQ", &s.zulQ}, {"f", &s.f},     {"erfE", &s.erfE}};
+    return {{"lCm", &s.lCm, "l", "cm", "l * 100"},
+            {"lim", &s.lim, "l/200", "cm", "lCm / 200"},
+            {"a", &s.a, "a", "cm", "h"},
+            {"N1", &s.N1, "N1", "kN", "Verbindung == 2 ? 0 : 0.55 * a * d"},
+            {"N2", &s.N2, "N2", "kN", "Verbindung == 2 ? 0 : 3.3 * d * d"},
+            {"N", &s.N, "zul N", "kN", "Verbindung == 2 ? connectorLoadTable(trunc(d)) : min(N1, N2)"},
+            {"C", &s.C, "C", "kN/cm", "Verbindung == 2 ? displacementModulusTable(trunc(N)) : 667 * N / 100"},
+            {"k", &s.k, "k", "–",
+             "Verbindung == 2 ? 9869.5877281 * h * b * e / ((l * 100) * (l * 100) * C * 10) : 9869.5877281 * "
+             "h * b * e / ((l * 100) * (l * 100) * C)"},
+            {"gamma", &s.gamma, "γ", "–", "1 / (1 + k)"},
+            {"efI", &s.efI, "ef I", "cm^4", "3 * (b * h * h * h / 12) + gamma * 2 * b * h * a * a"},
+            {"q1", &s.q1, "q1", "kN/m", "1 / ((lCm * lCm / (8 * efI)) * (gamma * a + h / 2)) * 100"},
+            {"q2", &s.q2, "q2", "kN/m", "1 / ((lCm * lCm / (8 * efI)) * h / 2) * 100"},
+            {"q3", &s.q3, "q3", "kN/m", "0.85 / ((lCm * lCm / (8 * efI)) * gamma * a) * 100"},
+            {"q4", &s.q4, "q4", "kN/m", "N / ((lCm * gamma * h * b * a * e) / (2 * efI)) * 100"},
+            {"q5", &s.q5, "q5", "kN/m",
+             "0.09 / ((lCm * (gamma * b * h * a + b * h * h / 8)) / (2 * efI * b)) * 100"},
+            {"zulQ", &s.zulQ, "zul q", "kN/m", "min(min(min(min(q1, q2), q3), q4), q5)"},
+            {"f", &s.f, "f", "cm", "5 / 384 * ((zulQ / 100) * lCm * lCm * lCm * lCm / (1000 * efI))"},
+            {"erfE", &s.erfE, "erf. e", "cm", "((zulQ * l) / 2) / (b * 0.2)"}};
 }
 
 // The screen offers l/200 only as an example ("z.B."), and the name says so.
@@ -239,6 +260,7 @@ const ProgramCard compo1Card{
     .designDemand = DesignDemand{.input = {"q", "[kN/m]", "Gleichlast, die der Träger tragen soll"},
                                  .result = "zulQ",
                                  .check = "zul q ≥ q"},
+    .drawSystem = drawCompositeBeam,
 };
 
 void compo1() {
@@ -264,6 +286,7 @@ void compo1() {
         .saveTitle = {title1, title2},
         .exampleName = "COMPO1",
         .saveReport = [&](ReportFile& f) { saveReport(f, s); },
+        .inputs = compo1Card.inputs,
         .results = results(s),
         .checks = checks(s),
         .validity = validity(s),

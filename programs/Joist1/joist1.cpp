@@ -3,6 +3,7 @@
 // shear, bearing length and deflection, each beside its limit.
 #include "joist1.h"
 
+#include "beam_drawings.h"
 #include "cp850.h"
 #include "cycle.h"
 #include "screen_rows.h"
@@ -91,11 +92,22 @@ void saveReport(ReportFile& r, const FloorJoist& j) {
     reportValues(r, "  Durchbiegung          f= ", j.f, 5, 2, " < ", j.maxF, 5, 2, " cm ?");
 }
 
-// In the order they are computed.
+// In the order they are computed, each with its formula from compute().
 std::vector<NamedResult> results(const FloorJoist& j) {
-    return {{"q", &j.q},         {"A", &j.A},         {"AkN", &j.AkN},   {"M", &j.M},      {"MkNm", &j.MkNm},
-            {"erfWy", &j.erfWy}, {"erfI", &j.erfI},   {"I", &j.I},       {"Wy", &j.Wy},    {"tau", &j.tau},
-            {"f", &j.f},         {"sigma", &j.sigma}, {"maxF", &j.maxF}, {"erfE", &j.erfE}};
+    return {{"q", &j.q, "q", "N/m", "(g + p) * e / 100 * 1000 + (h / 100) * (b / 100) * 4500"},
+            {"A", &j.A, "A", "N", "0.5 * l * q"},
+            {"AkN", &j.AkN, "A", "kN", "A / 1000"},
+            {"M", &j.M, "max M", "Ncm", "0.125 * q * l * l * 100"},
+            {"MkNm", &j.MkNm, "max M", "kNm", "M / 100000"},
+            {"erfWy", &j.erfWy, "erf. Wy", "cm³", "M / 1000"},
+            {"erfI", &j.erfI, "erf. I", "cm^4", "0.313 * (M / 100) * l"},
+            {"I", &j.I, "I", "cm^4", "h * h * h * b / 12"},
+            {"Wy", &j.Wy, "Wy", "cm³", "b * h * h / 6"},
+            {"tau", &j.tau, "τ", "N/cm²", "1.5 * A / (h * b)"},
+            {"f", &j.f, "f", "cm", "0.01302 * q * l * l * l * l / I"},
+            {"sigma", &j.sigma, "σ", "N/cm²", "M / Wy"},
+            {"maxF", &j.maxF, "max f", "cm", "l * 100 / 300"},
+            {"erfE", &j.erfE, "erf. e", "cm", "AkN / (b * 0.2)"}};
 }
 
 // The bearing length row names no limit and is no check.
@@ -123,6 +135,7 @@ const ProgramCard joist1Card{
                {"b", "[cm]", "Breite des Querschnitts"}},
     .designable = true,
     .designedUpright = true,
+    .drawSystem = drawUniformlyLoadedJoist,
 };
 
 void joist1() {
@@ -139,6 +152,7 @@ void joist1() {
         .saveTitle = {title},
         .exampleName = "TRAEGER1",
         .saveReport = [&](ReportFile& r) { saveReport(r, j); },
+        .inputs = joist1Card.inputs,
         .results = results(j),
         .checks = checks(j),
     };

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "beam_drawings.h"
 #include "cp850.h"
 #include "cycle.h"
 #include "screen_rows.h"
@@ -106,12 +107,27 @@ void saveReport(ReportFile& r, const PointLoadJoist& j) {
     reportValues(r, "  Durchbiegung          f= ", j.f, 5, 2, " < ", j.maxF, 5, 2, " cm ?");
 }
 
-// In the order they are computed.
+// In the order they are computed, each with its formula from compute(),
+// min(x, l - x) standing for the unstored distance a.
 std::vector<NamedResult> results(const PointLoadJoist& j) {
-    return {{"A", &j.A}, {"AkN", &j.AkN},     {"B", &j.B},         {"BkN", &j.BkN},
-            {"M", &j.M}, {"MkNm", &j.MkNm},   {"erfWy", &j.erfWy}, {"erfI", &j.erfI},
-            {"I", &j.I}, {"Wy", &j.Wy},       {"tauA", &j.tauA},   {"tauB", &j.tauB},
-            {"f", &j.f}, {"sigma", &j.sigma}, {"maxF", &j.maxF},   {"erfE", &j.erfE}};
+    return {{"A", &j.A, "A", "N", "F * (l - x) / l * 1000"},
+            {"AkN", &j.AkN, "A", "kN", "A / 1000"},
+            {"B", &j.B, "B", "N", "F * x / l * 1000"},
+            {"BkN", &j.BkN, "B", "kN", "B / 1000"},
+            {"M", &j.M, "max M", "Ncm", "A * x * 100"},
+            {"MkNm", &j.MkNm, "max M", "kNm", "M / 100000"},
+            {"erfWy", &j.erfWy, "erf. Wy", "cm³", "M / 1000"},
+            {"erfI", &j.erfI, "erf. I", "cm^4",
+             "(0.0625 * M / 100) * (3 * l * l - 4 * min(x, l - x) * min(x, l - x)) / (l - min(x, l - x))"},
+            {"I", &j.I, "I", "cm^4", "h * h * h * b / 12"},
+            {"Wy", &j.Wy, "Wy", "cm³", "b * h * h / 6"},
+            {"tauA", &j.tauA, "τA", "N/cm²", "1.5 * A / (h * b)"},
+            {"tauB", &j.tauB, "τB", "N/cm²", "1.5 * B / (h * b)"},
+            {"f", &j.f, "f", "cm",
+             "0.0208 * ((F * 1000 * min(x, l - x)) * (3 * l * l - 4 * min(x, l - x) * min(x, l - x))) / I"},
+            {"sigma", &j.sigma, "σ", "N/cm²", "M / Wy"},
+            {"maxF", &j.maxF, "max f", "cm", "l * 100 / 300"},
+            {"erfE", &j.erfE, "erf. e", "cm", "max(AkN, BkN) / (b * 0.2)"}};
 }
 
 // The bearing length row names no limit and is no check.
@@ -146,6 +162,7 @@ const ProgramCard joist2Card{
                {"b", "[cm]", "Breite des Querschnitts"}},
     .designable = true,
     .designedUpright = true,
+    .drawSystem = drawPointLoadedJoist,
 };
 
 void joist2() {
@@ -162,6 +179,7 @@ void joist2() {
         .saveTitle = {title},
         .exampleName = "TRAEGER2",
         .saveReport = [&](ReportFile& r) { saveReport(r, j); },
+        .inputs = joist2Card.inputs,
         .results = results(j),
         .checks = checks(j),
         .validity = validity(j),

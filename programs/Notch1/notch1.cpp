@@ -6,6 +6,7 @@
 #include "cp850.h"
 #include "single_step.h"
 #include "step_joint.h"
+#include "step_joint_drawing.h"
 
 const ProgramCard notch1Card{
     .name = "Notch1",
@@ -15,6 +16,7 @@ const ProgramCard notch1Card{
         "Strebendruckkraft, die Versatztiefe und die erforderliche Vorholzlänge; geprüft wird die "
         "Druckspannung der Strebe.",
     .inputs = strutJointInputs(),
+    .drawSystem = drawFrontStep,
 };
 
 void notch1() {
@@ -23,6 +25,9 @@ void notch1() {
         .saveTitle = "Stirnversatz - für Winkel von 5° bis 60° !"_cp850,
         .forceTable = frontForceTable,
         .lengthTable = frontLengthTable,
+        .forceFormula = "frontForceTable(trunc(α))",
+        .lengthFormula = "frontLengthTable(trunc(α))",
         .reportLengthLabel = "  Erforderliche Vorholzlänge              lv1 = "_cp850,
+        .inputs = notch1Card.inputs,
     });
 }

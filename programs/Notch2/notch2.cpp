@@ -6,6 +6,7 @@
 #include "cp850.h"
 #include "single_step.h"
 #include "step_joint.h"
+#include "step_joint_drawing.h"
 
 const ProgramCard notch2Card{
     .name = "Notch2",
@@ -15,6 +16,7 @@ const ProgramCard notch2Card{
         "Strebendruckkraft, die Versatztiefe und die erforderliche Vorholzlänge; geprüft wird die "
         "Druckspannung der Strebe.",
     .inputs = strutJointInputs(),
+    .drawSystem = drawHeelStep,
 };
 
 void notch2() {
@@ -23,6 +25,9 @@ void notch2() {
         .saveTitle = "Fersenversatz - für Winkel von 5° bis 60° !"_cp850,
         .forceTable = heelForceTable,
         .lengthTable = heelLengthTable,
+        .forceFormula = "heelForceTable(trunc(α))",
+        .lengthFormula = "heelLengthTable(trunc(α))",
         .reportLengthLabel = "  Erforderliche Vorholzlänge              lv2 = "_cp850,
+        .inputs = notch2Card.inputs,
     });
 }

@@ -8,6 +8,7 @@
 #include "cp850.h"
 #include "cycle.h"
 #include "step_joint.h"
+#include "step_joint_drawing.h"
 
 namespace {
 
@@ -53,10 +54,23 @@ void saveReport(ReportFile& f, const DoubleStepJoint& s) {
     reportStressAndNotes(f, s.sigmaD);
 }
 
+// In the order they are computed, each with its formula from the pass and
+// compute(); the depth divisor of checkAngle is written as its branch.
 std::vector<NamedResult> results(const DoubleStepJoint& s) {
-    return {{"tvmax", &s.tvmax}, {"TF2", &s.TF2}, {"TL2", &s.TL2}, {"TF1", &s.TF1},      {"TL1", &s.TL1},
-            {"tv2", &s.tv2},     {"tv1", &s.tv1}, {"F1", &s.F1},   {"F2", &s.F2},        {"F", &s.F},
-            {"lv1", &s.lv1},     {"lvH", &s.lvH}, {"lv2", &s.lv2}, {"sigmaD", &s.sigmaD}};
+    return {{"tvmax", &s.tvmax, "max tv", "cm", "hA / (trunc(α) <= 49 ? 4 : 5)"},
+            {"TF2", &s.TF2, "TF2", "10 N/cm²", "heelForceTable(trunc(α))"},
+            {"TL2", &s.TL2, "TL2", "–", "heelLengthTable(trunc(α))"},
+            {"TF1", &s.TF1, "TF1", "10 N/cm²", "frontForceTable(trunc(α))"},
+            {"TL1", &s.TL1, "TL1", "–", "frontLengthTable(trunc(α))"},
+            {"tv2", &s.tv2, "tv2", "cm", "round(tvmax - 0.5)"},
+            {"tv1", &s.tv1, "tv1", "cm", "tv2 * 0.8"},
+            {"F1", &s.F1, "F1", "kN", "TF1 * b * tv1 / 100"},
+            {"F2", &s.F2, "F2", "kN", "TF2 * b * tv2 / 100"},
+            {"F", &s.F, "F", "kN", "F1 + F2"},
+            {"lv1", &s.lv1, "erf. lv1", "cm", "TL1 * tv1"},
+            {"lvH", &s.lvH, "lvH", "cm", "TL2 * tv2"},
+            {"lv2", &s.lv2, "erf. lv2", "cm", "lvH + lv1"},
+            {"sigmaD", &s.sigmaD, "σD", "N/cm²", "F * 1000 / (h * b)"}};
 }
 
 }  // namespace
@@ -69,6 +83,7 @@ const ProgramCard notch3Card{
         "aufnehmbare Strebendruckkraft, beide Versatztiefen und beide Vorholzlängen; geprüft wird die "
         "Druckspannung der Strebe.",
     .inputs = strutJointInputs(),
+    .drawSystem = drawDoubleStep,
 };
 
 void notch3() {
@@ -91,6 +106,7 @@ void notch3() {
         .saveTitle = {"Doppelter-Versatz - für Winkel von 5° bis 60° !"_cp850},
         .exampleName = "STREBE1",
         .saveReport = [&](ReportFile& f) { saveReport(f, s); },
+        .inputs = notch3Card.inputs,
         .results = results(s),
         .checks = {strutStressCheck(s.sigmaD)},
         .validity = stepJointValidity(s.joint, s.tv2, s.F, {heelForceTable, frontForceTable}),

@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "beam_drawings.h"
 #include "cp850.h"
 #include "cycle.h"
 #include "screen_rows.h"
@@ -130,14 +131,32 @@ void saveReport(ReportFile& f, const Rafter& r) {
     reportLine(f, " ");
 }
 
-// In the order they are computed.
+// In the order they are computed, each with its formula from compute(),
+// the pitch in radians written out where cosPitch and sinPitch form it.
+// The loads per m² of roof times a length are per metre of the rafter's
+// spacing; e in cm turns them into the rafter's own in σ, τ, erf. e and f.
 std::vector<NamedResult> results(const Rafter& r) {
-    return {{"g", &r.g},        {"gH", &r.gH},         {"ks", &r.ks},     {"s", &r.s},
-            {"w", &r.w},        {"ws", &r.ws},         {"q", &r.q},       {"L", &r.L},
-            {"A", &r.A},        {"V", &r.V},           {"M", &r.M},       {"sigma", &r.sigma},
-            {"tau", &r.tau},    {"zulTau", &r.zulTau}, {"vrhE", &r.vrhE}, {"erfE", &r.erfE},
-            {"zulF", &r.zulF},  {"f", &r.f},           {"Fw", &r.Fw},     {"Fg", &r.Fg},
-            {"Ftrag", &r.Ftrag}};
+    return {{"g", &r.g, "g", "kN/m²", "g1 + g2 + g3"},
+            {"gH", &r.gH, "gH", "kN/m²", "g / cos(3.14159 * α / 180)"},
+            {"ks", &r.ks, "ks", "–", "snowFactorTable(trunc(α))"},
+            {"s", &r.s, "s", "kN/m²", "ks * 0.75"},
+            {"w", &r.w, "w", "kN/m²", "0.25"},
+            {"ws", &r.ws, "ws", "kN/m²", "0.35"},
+            {"q", &r.q, "q", "kN/m²", "s + gH"},
+            {"L", &r.L, "L", "m", "l / cos(3.14159 * α / 180)"},
+            {"A", &r.A, "A", "kN/m", "q * l / 2 + (w * L / 2) * cos(3.14159 * α / 180)"},
+            {"V", &r.V, "V", "kN/m", "(q * l / 2) * cos(3.14159 * α / 180) + w * L / 2"},
+            {"M", &r.M, "M", "kNm/m", "q * l * l / 8 + w * L * L / 8"},
+            {"sigma", &r.sigma, "σ", "N/cm²", "(M * e / (b * h * h / 6)) * 1000"},
+            {"tau", &r.tau, "τ", "N/cm²", "(1.5 * V * e / ((h - 3.5) * b)) * 10"},
+            {"zulTau", &r.zulTau, "zul τ", "N/cm²", "0.09 * (1 - 9.8 / h) * 1000"},
+            {"vrhE", &r.vrhE, "vrh. e", "cm", "3.5 / sin(3.14159 * α / 180)"},
+            {"erfE", &r.erfE, "erf. e", "cm", "(A * e * 3.5) / (100 * b * 0.2)"},
+            {"zulF", &r.zulF, "zul. f", "cm", "L / 2"},
+            {"f", &r.f, "f", "cm", "(M * e * L * L * 10) / (9.6 * b * h * h * h / 12)"},
+            {"Fw", &r.Fw, "Fw", "kN/m", "ws * L / 2"},
+            {"Fg", &r.Fg, "Fg", "kN/m", "gH * l / 2"},
+            {"Ftrag", &r.Ftrag, "F trag", "kN/m", "(1.1 * Fw - Fg / 1.1) * 1.3"}};
 }
 
 // The bearing row reads "erf. e > vrh. e ?", but the notch suffices while
@@ -168,6 +187,7 @@ const ProgramCard rafter1Card{
                {"b", "[cm]", "Breite des Querschnitts"}},
     .designable = true,
     .designedUpright = true,
+    .drawSystem = drawRafter,
 };
 
 void rafter1() {
@@ -185,6 +205,7 @@ void rafter1() {
         .saveTitle = {title},
         .exampleName = "RAFTER1",
         .saveReport = [&](ReportFile& f) { saveReport(f, r); },
+        .inputs = rafter1Card.inputs,
         .results = results(r),
         .checks = checks(r),
     };

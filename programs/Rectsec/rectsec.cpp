@@ -6,6 +6,7 @@
 #include "cp850.h"
 #include "cycle.h"
 #include "screen_rows.h"
+#include "section_drawings.h"
 #include "table_constants.h"
 
 namespace {
@@ -71,8 +72,14 @@ void saveReport(ReportFile& f, const RectangularSection& s) {
 // Section values: the screen sets none of them beside a limit, so a
 // scripted run has no checks and a computed case always holds.
 std::vector<NamedResult> results(const RectangularSection& s) {
-    return {{"A", &s.A},   {"G", &s.G},   {"Iy", &s.Iy}, {"Iz", &s.Iz},
-            {"Wy", &s.Wy}, {"Wz", &s.Wz}, {"iy", &s.iy}, {"iz", &s.iz}};
+    return {{"A", &s.A, "A", "cm²", "b * h"},
+            {"G", &s.G, "G", "N/m", "γ * A / 10"},
+            {"Iy", &s.Iy, "Iy", "cm^4", "b * h * h * h / 12"},
+            {"Iz", &s.Iz, "Iz", "cm^4", "h * b * b * b / 12"},
+            {"Wy", &s.Wy, "Wy", "cm³", "b * h * h / 6"},
+            {"Wz", &s.Wz, "Wz", "cm³", "h * b * b / 6"},
+            {"iy", &s.iy, "iy", "cm", "h * 0.289"},
+            {"iz", &s.iz, "iz", "cm", "b * 0.289"}};
 }
 
 }  // namespace
@@ -86,6 +93,7 @@ const ProgramCard rectsecCard{
     .inputs = {{"h", "[cm]", "Höhe des Querschnitts"},
                {"b", "[cm]", "Breite des Querschnitts"},
                {"γ", "[kN/m³]", "spezifisches Gewicht, für Nadelholz z. B. 6,0"}},
+    .drawSystem = drawSolidRectangle,
 };
 
 void rectsec() {
@@ -100,6 +108,7 @@ void rectsec() {
         .saveTitle = {title},
         .exampleName = "TEIL1",
         .saveReport = [&](ReportFile& f) { saveReport(f, s); },
+        .inputs = rectsecCard.inputs,
         .results = results(s),
     };
     cycle.run();

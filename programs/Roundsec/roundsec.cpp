@@ -6,6 +6,7 @@
 #include "cp850.h"
 #include "cycle.h"
 #include "screen_rows.h"
+#include "section_drawings.h"
 #include "table_constants.h"
 
 namespace {
@@ -67,8 +68,13 @@ void saveReport(ReportFile& f, const RoundSection& s) {
 // Section values: max Sk is a length for λ = 150, not a check against a
 // limit, so a scripted run has no checks and a computed case always holds.
 std::vector<NamedResult> results(const RoundSection& s) {
-    return {{"U", &s.U}, {"A", &s.A}, {"G", &s.G},        {"I", &s.I},
-            {"W", &s.W}, {"i", &s.i}, {"maxSk", &s.maxSk}};
+    return {{"U", &s.U, "U", "cm", "3.14159 * d"},
+            {"A", &s.A, "A", "cm²", "d * d * 3.14159 / 4"},
+            {"G", &s.G, "G", "N/m", "γ * A / 10"},
+            {"I", &s.I, "I", "cm^4", "3.14159 * d * d * d * d / 64"},
+            {"W", &s.W, "W", "cm³", "3.14159 * d * d * d / 32"},
+            {"i", &s.i, "i", "cm", "d / 4"},
+            {"maxSk", &s.maxSk, "max Sk", "m", "150 * i / 100"}};
 }
 
 }  // namespace
@@ -81,6 +87,7 @@ const ProgramCard roundsecCard{
         "größte Knicklänge eines Rundquerschnitts.",
     .inputs = {{"d", "[cm]", "Durchmesser"},
                {"γ", "[kN/m³]", "spezifisches Gewicht, für Nadelholz z. B. 6,0"}},
+    .drawSystem = drawSolidCircle,
 };
 
 void roundsec() {
@@ -95,6 +102,7 @@ void roundsec() {
         .saveTitle = {title},
         .exampleName = "TEIL2",
         .saveReport = [&](ReportFile& f) { saveReport(f, s); },
+        .inputs = roundsecCard.inputs,
         .results = results(s),
     };
     cycle.run();

@@ -93,12 +93,6 @@ std::vector<InputField> centralColumnInputs(const InputField& height) {
 
 namespace {
 
-std::vector<NamedResult> centralColumnResults(const CentralColumn& c) {
-    return {{"Fges", &c.Fges},   {"Aerf", &c.Aerf},     {"A", &c.A},
-            {"i", &c.i},         {"lambda", &c.lambda}, {"lambdaR", &c.lambdaR},
-            {"omega", &c.omega}, {"sigmaD", &c.sigmaD}, {"sigmaA", &c.sigmaA}};
-}
-
 std::vector<Check> centralColumnChecks(const CentralColumn& c) {
     return {bucklingCheck("Knicknachweis SigmaD", c.sigmaD), bearingPressureCheck(c.sigmaA)};
 }
@@ -152,7 +146,8 @@ void runCentralColumn(const CentralColumnProgram& program) {
         .saveTitle = {program.title},
         .exampleName = program.exampleName,
         .saveReport = [&](ReportFile& f) { reportCentralColumn(f, program.title, c); },
-        .results = centralColumnResults(c),
+        .inputs = program.inputs,
+        .results = program.results(c),
         .checks = centralColumnChecks(c),
         .estimates = centralColumnEstimates(c),
         .validity = centralColumnValidity(c),

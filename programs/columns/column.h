@@ -5,6 +5,7 @@
 // their inputs, formulas and a few texts.
 #pragma once
 
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -74,6 +75,10 @@ struct CentralColumnProgram {
     void (*readInput)(CentralColumn&);
     // False when the slenderness was rejected.
     bool (*compute)(CentralColumn&);
+    std::span<const InputField> inputs;  // the card's
+    // The stored results with their formulas: Fges, Aerf, A, i, lambda,
+    // lambdaR, omega, sigmaD and sigmaA, in that order in either program.
+    std::vector<NamedResult> (*results)(const CentralColumn&);
     std::string_view loadUnit;  // of the total load on the screen
     int lambdaWidth;            // of λr on the screen
 };

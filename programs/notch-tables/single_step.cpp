@@ -34,9 +34,16 @@ void saveReport(ReportFile& f, const SingleStep& step, const SingleStepJoint& s)
     reportStressAndNotes(f, s.sigmaD);
 }
 
-std::vector<NamedResult> results(const SingleStepJoint& s) {
-    return {{"tvmax", &s.tvmax}, {"TF", &s.TF}, {"TL", &s.TL},        {"tv", &s.tv},
-            {"F", &s.F},         {"lv", &s.lv}, {"sigmaD", &s.sigmaD}};
+// In the order they are computed, each with its formula from the pass and
+// compute(); the depth divisor of checkAngle is written as its branch.
+std::vector<NamedResult> results(const SingleStep& step, const SingleStepJoint& s) {
+    return {{"tvmax", &s.tvmax, "max tv", "cm", "hA / (trunc(α) <= 49 ? 4 : 5)"},
+            {"TF", &s.TF, "TF", "10 N/cm²", step.forceFormula},
+            {"TL", &s.TL, "TL", "–", step.lengthFormula},
+            {"tv", &s.tv, "tv", "cm", "round(tvmax - 0.5)"},
+            {"F", &s.F, "F", "kN", "TF * b * tv / 100"},
+            {"lv", &s.lv, "erf. lv", "cm", "TL * tv"},
+            {"sigmaD", &s.sigmaD, "σD", "N/cm²", "F * 1000 / (h * b)"}};
 }
 
 }  // namespace
@@ -59,7 +66,8 @@ void runSingleStep(const SingleStep& step) {
         .saveTitle = {step.saveTitle},
         .exampleName = "STREBE1",
         .saveReport = [&](ReportFile& f) { saveReport(f, step, s); },
-        .results = results(s),
+        .inputs = step.inputs,
+        .results = results(step, s),
         .checks = {strutStressCheck(s.sigmaD)},
         .validity = stepJointValidity(s.joint, s.tv, s.F, {step.forceTable}),
     };
