@@ -128,7 +128,8 @@ std::vector<InputField> designInputs(const ProgramCard& card) {
 }
 
 Design designSection(const ProgramCard& card, const std::vector<std::string>& lineValues,
-                     const std::vector<Section>& sections, const DesignLimits& limits, bool withReport) {
+                     const std::vector<Section>& sections, const DesignLimits& limits, bool withReport,
+                     bool keepLighter) {
     const Search search(card, lineValues);
     Design design;
     std::optional<Orientation> chosen;
@@ -141,8 +142,11 @@ Design designSection(const ProgramCard& card, const std::vector<std::string>& li
             design.passing.push_back(std::move(trial));
             // Lightest first: the rest can only be heavier.
             if (design.passing.size() > static_cast<std::size_t>(limits.top)) break;
-        } else if (design.passing.empty() && sound(trial) &&
-                   (!design.closest || trial.largestEta < design.closest->largestEta)) {
+            continue;
+        }
+        if (keepLighter && design.passing.empty()) design.lighter.push_back(trial);
+        if (design.passing.empty() && sound(trial) &&
+            (!design.closest || trial.largestEta < design.closest->largestEta)) {
             design.closest = std::move(trial);
         }
     }

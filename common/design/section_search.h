@@ -40,6 +40,7 @@ struct Trial {
 struct Design {
     std::vector<Trial> passing;    // the chosen section first, then up to `top` more
     std::optional<Trial> closest;  // when none passes: the smallest largest η
+    std::vector<Trial> lighter;    // with `keepLighter`: each section tried before the chosen one
     std::vector<double> entered;   // the line's values as the dialog stored them
     std::string refusal;           // a value of the line the dialog would not take
 };
@@ -47,6 +48,9 @@ struct Design {
 // The inputs of a design line: the card's without h and b, in dialog order.
 std::vector<InputField> designInputs(const ProgramCard& card);
 
-// The chosen section is computed once more with its report when `withReport`.
+// The chosen section is computed once more with its report when
+// `withReport`; the lighter sections that failed are kept when
+// `keepLighter`, for a sheet that shows why each fails.
 Design designSection(const ProgramCard& card, const std::vector<std::string>& lineValues,
-                     const std::vector<Section>& sections, const DesignLimits& limits, bool withReport);
+                     const std::vector<Section>& sections, const DesignLimits& limits, bool withReport,
+                     bool keepLighter = false);

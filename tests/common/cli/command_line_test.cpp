@@ -198,9 +198,9 @@ TEST(CommandLineOptions, ModesThatExcludeEachOther) {
 
 TEST(CommandLineOptions, ValuesOutsideTheirRange) {
     expectRows({
-        {{"--batch", "--format=xml"}, "! --format: bericht, json oder csv erwartet"},
-        {{"--batch", "--format", "text"}, "! --format: bericht, json oder csv erwartet"},
-        {{"--bemessen", "--format", "xml"}, "! --format: text, json, csv oder bericht erwartet"},
+        {{"--batch", "--format=xml"}, "! --format: bericht, json, csv oder rechenblatt erwartet"},
+        {{"--batch", "--format", "text"}, "! --format: bericht, json, csv oder rechenblatt erwartet"},
+        {{"--bemessen", "--format", "xml"}, "! --format: text, json, csv, bericht oder rechenblatt erwartet"},
         {{"--batch", "--cp850", "--format=json"}, "! --cp850 gilt nur für --format=bericht"},
         {{"--bemessen", "--cp850"}, "! --cp850 gilt nur für --format=bericht"},
         {{"--bemessen", "--eta-max=0"}, "! --eta-max: eine Zahl über 0 bis 1 erwartet"},
