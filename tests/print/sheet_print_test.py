@@ -5,7 +5,10 @@ checked to be well-formed XML, then printed to PDF by headless Chromium and
 read back with poppler: A4, every case on a page of its own, the checks,
 verdicts, symbols and umlauts there, and no word past the right margin.
 
-    sheet_print_test.py PROGRAMS_DIR
+Before that, the example of every manual page (a case as the dialog takes
+it, as a sheet) is run and checked to be well-formed.
+
+    sheet_print_test.py PROGRAMS_DIR SOURCE_DIR
 """
 import os
 import re
@@ -60,18 +63,37 @@ def words_past_margin(pdf):
                                             boxes) if float(m.group(1)) > A4[0] - RIGHT_MARGIN + 1]
 
 
+def well_formed(name, html):
+    try:
+        xml.dom.minidom.parseString(html)
+    except Exception as error:
+        failures.append(f"{name}: not well-formed: {error}")
+
+
+def page_examples(programs, source):
+    pages = os.path.join(source, "man", "src")
+    for page in sorted(p for p in os.listdir(pages) if p.endswith(".1.in")):
+        with open(os.path.join(pages, page), encoding="utf-8") as f:
+            line = re.search(r'^\.\\" @set CASELINE (.*)$', f.read(), re.M)
+        if not line:
+            continue
+        program = page.split(".")[0]
+        html = sheet(programs, program, ["--batch", "--format=rechenblatt"], line.group(1) + "\n")
+        check(html.startswith(b"<!DOCTYPE html>") and b"<h3>Nachweise</h3>" in html,
+              f"{program}: the page's example gives no computed sheet")
+        well_formed(program, html)
+
+
 def main():
-    programs = sys.argv[1]
+    programs, source = sys.argv[1], sys.argv[2]
+    page_examples(programs, source)
     batch = sheet(programs, "Colum2", ["--batch", "--format=rechenblatt", "--projekt", "Haus Müller"],
                   "pos;H;h;b;F\nPos. 1 Stütze Küche;3;20;10;50\nPos. 2;3;2;2;50\nPos. 3;3;20;0;50\n"
                   "Pos. 4 Stütze Flur;3,5;16;16;80\n")
     design = sheet(programs, "Joist1", ["--bemessen", "--format=rechenblatt", "--bearbeiter", "Jörg"],
                    "80;2;2;4\n62,5;1,5;2;5,5\n")
-    for name, html in (("batch", batch), ("design", design)):
-        try:
-            xml.dom.minidom.parseString(html)
-        except Exception as error:
-            failures.append(f"{name}: not well-formed: {error}")
+    well_formed("batch", batch)
+    well_formed("design", design)
     if not shutil.which("chromium") or not shutil.which("pdftotext"):
         print("chromium or pdftotext missing: printing not checked", file=sys.stderr)
         return 77
