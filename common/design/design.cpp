@@ -22,7 +22,8 @@ int runDesign(const ProgramCard& card, const DesignOptions& options) {
     const CaseLayout layout = layoutOf(card.routine);
     const bool sheet = options.format == DesignFormat::sheet;
     const std::unique_ptr<DesignWriter> writer =
-        sheet ? makeDesignSheetWriter(card, layout, options, output.text())
+        sheet ? makeDesignSheetWriter(card, layout, {options.sheet, options.limits, options.sectionFile},
+                                      output.text())
               : makeDesignWriter(options.format, card, layout, options.cp850, localeCharset(), output.text());
     const bool withReport = options.format == DesignFormat::report;
     const CaseHandler handle = [&](std::int64_t line, const std::vector<std::string>& values,

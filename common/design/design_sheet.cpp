@@ -1,6 +1,5 @@
 #include "design_sheet.h"
 
-#include "sheet_writer.h"
 #include "text_formats.h"
 
 namespace {
@@ -27,12 +26,12 @@ std::string whyNot(const Trial& trial, double etaMax) {
 
 class DesignSheetWriter final : public DesignWriter {
 public:
-    DesignSheetWriter(const ProgramCard& card, const CaseLayout& layout, const DesignOptions& options,
+    DesignSheetWriter(const ProgramCard& card, const CaseLayout& layout, const DesignQuestion& question,
                       std::string& out)
-        : card_(card), layout_(layout), options_(options), inputs_(designInputs(card)), out_(out) {}
+        : card_(card), layout_(layout), question_(question), inputs_(designInputs(card)), out_(out) {}
 
     void write(std::int64_t line, const Design& design) override {
-        if (!started_) appendSheetStart(out_, card_, layout_, options_.sheet);
+        if (!started_) appendSheetStart(out_, card_, layout_, question_.heading);
         started_ = true;
         out_ += "<section class=\"fall\">\n<h2>Bemessung, Zeile " + std::to_string(line) + "</h2>\n";
         appendQuestion(design);
@@ -64,13 +63,13 @@ private:
                     (i < design.entered.size() ? enteredNumber(design.entered[i]) : "–") + " " +
                     htmlEscaped(inputs_[i].unit) + "</td></tr>\n";
         out_ += "<tr><th>Liste</th><td>" +
-                (options_.sectionFile ? "Datei " + htmlEscaped(*options_.sectionFile)
-                                      : std::string("eingebaute Liste der Schnittholzquerschnitte")) +
+                (question_.sectionFile ? "Datei " + htmlEscaped(*question_.sectionFile)
+                                       : std::string("eingebaute Liste der Schnittholzquerschnitte")) +
                 "</td></tr>\n<tr><th>Vorgaben</th><td>" + limitsText() + "</td></tr>\n</table>\n";
     }
 
     std::string limitsText() const {
-        const DesignLimits& limits = options_.limits;
+        const DesignLimits& limits = question_.limits;
         std::string text = "η ≤ " + sheetNumber(limits.etaMax);
         if (limits.width) text += ", b = " + sheetNumber(*limits.width) + " cm";
         if (limits.leastWidth) text += ", b ≥ " + sheetNumber(*limits.leastWidth) + " cm";
@@ -94,7 +93,7 @@ private:
             out_ += "<tr><td>" + sheetNumber(trial.b) + "/" + sheetNumber(trial.h) +
                     "</td><td class=\"zahl\">" + sheetNumber(trial.area) + "</td><td>" + governing +
                     "</td><td class=\"zahl\">" + etaText(trial.governingEta()) +
-                    "</td><td><span class=\"nein\">✘ " + whyNot(trial, options_.limits.etaMax) +
+                    "</td><td><span class=\"nein\">✘ " + whyNot(trial, question_.limits.etaMax) +
                     "</span></td></tr>\n";
         }
         out_ += "</tbody>\n</table>\n";
@@ -102,7 +101,7 @@ private:
 
     const ProgramCard& card_;
     CaseLayout layout_;
-    const DesignOptions& options_;
+    DesignQuestion question_;
     std::vector<InputField> inputs_;
     std::string& out_;
     bool started_ = false;
@@ -111,6 +110,6 @@ private:
 }  // namespace
 
 std::unique_ptr<DesignWriter> makeDesignSheetWriter(const ProgramCard& card, const CaseLayout& layout,
-                                                    const DesignOptions& options, std::string& out) {
-    return std::make_unique<DesignSheetWriter>(card, layout, options, out);
+                                                    const DesignQuestion& question, std::string& out) {
+    return std::make_unique<DesignSheetWriter>(card, layout, question, out);
 }

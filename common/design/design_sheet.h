@@ -5,10 +5,19 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
-#include "design.h"
 #include "design_writers.h"
+#include "section_search.h"
+#include "sheet_writer.h"
+
+// What the sheet tells of the question beside each line's values.
+struct DesignQuestion {
+    SheetHeading heading;
+    DesignLimits limits;
+    std::optional<std::string> sectionFile;  // none: the built-in list
+};
 
 std::unique_ptr<DesignWriter> makeDesignSheetWriter(const ProgramCard& card, const CaseLayout& layout,
-                                                    const DesignOptions& options, std::string& out);
+                                                    const DesignQuestion& question, std::string& out);

@@ -108,8 +108,12 @@ TEST(CaseFields, WhatIsWrongWithAPos) {
         {"a;b", false, "„a;b“ enthält das Trennzeichen der Zeile"},
         {"a\tb", false, "„aU+0009b“ enthält ein Steuerzeichen"},
         {"a\x1B[2Jb", false, "„aU+001B[2Jb“ enthält ein Steuerzeichen"},
-        {"a\xC2\xA0b", false, "„aU+00A0b“ enthält ein unsichtbares Zeichen oder kein UTF-8"},
-        {"a\xFFb", false, "„a\\xFFb“ enthält ein unsichtbares Zeichen oder kein UTF-8"},
+        {"a\xC2\xA0"
+         "b",
+         false, "„aU+00A0b“ enthält ein unsichtbares Zeichen oder kein UTF-8"},
+        {"a\xFF"
+         "b",
+         false, "„a\\xFFb“ enthält ein unsichtbares Zeichen oder kein UTF-8"},
     };
     for (const Case& c : cases) EXPECT_EQ(posFault(c.field, c.blankSeparated), c.fault) << c.field;
 }
