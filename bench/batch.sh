@@ -56,6 +56,15 @@ if awk -v b="$batch" -v a="$script" 'BEGIN { exit !(b > a) }'; then
   exit 1
 fi
 
+# The calculation sheet of 10,000 of those columns: fails at 3 s.
+head -n 10000 "$work/columns.txt" >"$work/sheet.txt"
+sheet=$(seconds "$programs/Colum2" --batch "$work/sheet.txt" --format=rechenblatt)
+echo "Colum2, 10000 Fälle als Rechenblatt: ${sheet} s"
+if awk -v s="$sheet" 'BEGIN { exit !(s >= 3) }'; then
+  echo "the calculation sheet is too slow" >&2
+  exit 1
+fi
+
 # Peak resident memory in kB of Colum2 on that many of the varied columns.
 peak_kb() {
   awk -v n="$1" 'BEGIN { srand(2); for (i = 0; i < n; i++)

@@ -38,7 +38,7 @@ ensure_packages() {
 }
 
 build_packages=(g++ cmake make)
-test_packages=(libgtest-dev libvterm-dev man-db groff-base clang libclang-rt-dev locales dpkg-dev lintian clang-format python3)
+test_packages=(libgtest-dev libvterm-dev man-db groff-base clang libclang-rt-dev locales dpkg-dev lintian clang-format python3 chromium poppler-utils)
 # The cross compiler for Windows and Wine to run its programs; without their
 # recommends, Wine would bring some 80 more packages (graphics drivers,
 # sound, fonts) that console programs never touch.

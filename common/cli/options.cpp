@@ -28,7 +28,9 @@ enum class Key {
     height,
     greatestHeight,
     top,
-    sectionFile
+    sectionFile,
+    project,
+    author
 };
 
 enum class Kind {
@@ -64,6 +66,8 @@ constexpr Option options[] = {
     {Key::greatestHeight, "--h-max", "--hoehe-max", Kind::valued, designMode},
     {Key::top, "--top", {}, Kind::valued, designMode},
     {Key::sectionFile, "--querschnitte", {}, Kind::valued, designMode | catalogueMode},
+    {Key::project, "--projekt", {}, Kind::valued, batchMode | designMode},
+    {Key::author, "--bearbeiter", {}, Kind::valued, batchMode | designMode},
 };
 
 // The mode switches by the bit of their mode, for messages.
@@ -245,19 +249,36 @@ std::optional<Format> formatNamed(const std::pair<std::string_view, Format> (&fo
     return std::nullopt;
 }
 
+// The title block's texts: only a calculation sheet has one.
+std::string headingFault(const Arguments& read, bool sheet, SheetHeading& heading) {
+    for (auto [key, text] :
+         {std::pair{Key::project, &heading.project}, std::pair{Key::author, &heading.author}}) {
+        const Given* given = read.find(key);
+        if (!given) continue;
+        if (!sheet) return std::string(given->spelling) + " gilt nur für --format=rechenblatt";
+        *text = given->value;
+    }
+    return {};
+}
+
 CommandLineCall batchCall(const Arguments& read) {
     CommandLineCall call = callOf(CallMode::batch);
     if (read.file) call.batch.source.file = *read.file;
     if (const Given* format = read.find(Key::format)) {
-        constexpr std::pair<std::string_view, BatchFormat> formats[] = {
-            {"bericht", BatchFormat::report}, {"json", BatchFormat::json}, {"csv", BatchFormat::csv}};
+        constexpr std::pair<std::string_view, BatchFormat> formats[] = {{"bericht", BatchFormat::report},
+                                                                        {"json", BatchFormat::json},
+                                                                        {"csv", BatchFormat::csv},
+                                                                        {"rechenblatt", BatchFormat::sheet}};
         const std::optional<BatchFormat> known = formatNamed(formats, format->value);
-        if (!known) return refused("--format: bericht, json oder csv erwartet");
+        if (!known) return refused("--format: bericht, json, csv oder rechenblatt erwartet");
         call.batch.format = *known;
     }
     call.batch.cp850 = read.find(Key::cp850) != nullptr;
     if (call.batch.cp850 && call.batch.format != BatchFormat::report)
         return refused("--cp850 gilt nur für --format=bericht");
+    if (std::string fault = headingFault(read, call.batch.format == BatchFormat::sheet, call.batch.sheet);
+        !fault.empty())
+        return refused(fault);
     return call;
 }
 
@@ -308,17 +329,22 @@ CommandLineCall designCall(const Arguments& read) {
     }
     if (const Given* sectionFile = read.find(Key::sectionFile)) design.sectionFile = sectionFile->value;
     if (const Given* format = read.find(Key::format)) {
-        constexpr std::pair<std::string_view, DesignFormat> formats[] = {{"text", DesignFormat::text},
-                                                                         {"json", DesignFormat::json},
-                                                                         {"csv", DesignFormat::csv},
-                                                                         {"bericht", DesignFormat::report}};
+        constexpr std::pair<std::string_view, DesignFormat> formats[] = {
+            {"text", DesignFormat::text},
+            {"json", DesignFormat::json},
+            {"csv", DesignFormat::csv},
+            {"bericht", DesignFormat::report},
+            {"rechenblatt", DesignFormat::sheet}};
         const std::optional<DesignFormat> known = formatNamed(formats, format->value);
-        if (!known) return refused("--format: text, json, csv oder bericht erwartet");
+        if (!known) return refused("--format: text, json, csv, bericht oder rechenblatt erwartet");
         design.format = *known;
     }
     design.cp850 = read.find(Key::cp850) != nullptr;
     if (design.cp850 && design.format != DesignFormat::report)
         return refused("--cp850 gilt nur für --format=bericht");
+    if (std::string fault = headingFault(read, design.format == DesignFormat::sheet, design.sheet);
+        !fault.empty())
+        return refused(fault);
     if (std::string fault = limitsFault(read, design.limits); !fault.empty()) return refused(fault);
     return call;
 }

@@ -67,7 +67,9 @@ std::string designUsage(const ProgramCard& card) {
            "  --querschnitte DATEI  eine eigene Liste b;h;vorzug statt der eingebauten\n"
            "  --format=text      je Zeile der gewählte Querschnitt mit seinen Nachweisen\n"
            "                     (Voreinstellung); json, csv wie bei --batch; bericht der\n"
-           "                     Bericht des gewählten Querschnitts (--cp850 dazu möglich)\n"
+           "                     Bericht des gewählten Querschnitts (--cp850 dazu möglich);\n"
+           "                     rechenblatt je Zeile die Aufgabe, der gewählte Querschnitt\n"
+           "                     mit Rechengang und jeder leichtere mit seinem Scheitern\n"
            "Exit-Status: 0 jede Zeile hat einen Querschnitt, 1 eine Zeile keinen, 2 ein\n"
            "Fehler im Aufruf, in der Liste oder in einer Zeile.\n";
 }
@@ -100,6 +102,9 @@ std::string usage(const ProgramCard& card) {
     text +=
         "Jeder Wert ist eine Zahl, ganz geschrieben: Vorzeichen, Ziffern mit höchstens\n"
         "einem Dezimalpunkt oder -komma, Exponent; höchstens 15 Zeichen, nie leer.\n"
+        "Eine Spalte pos in der Kopfzeile gibt jedem Fall eine Bezeichnung (höchstens\n"
+        "60 Zeichen, kein Steuerzeichen, nie das Trennzeichen der Zeile): Überschrift\n"
+        "im Rechenblatt, erstes Feld in JSON und CSV.\n"
         "\nOptionen zu --batch, in beliebiger Reihenfolge, jede höchstens einmal\n"
         "(-- vor einer DATEI, deren Name mit - beginnt):\n"
         "  --format=bericht   die Berichte, wie sie gespeichert würden (Voreinstellung),\n"
@@ -107,6 +112,9 @@ std::string usage(const ProgramCard& card) {
         "  --format=json      eine Zeile JSON je Fall: Eingaben, Ergebnisse, Nachweise\n"
         "  --format=csv       eine Kopfzeile und eine Zeile je Fall, ; und Dezimalkomma;\n"
         "                     am Anfang die UTF-8-Kennung (BOM) für Tabellenprogramme\n"
+        "  --format=rechenblatt  ein Rechenblatt (HTML, für A4 zum Drucken): je Fall\n"
+        "                     eine Seite mit System, Eingaben, Rechengang, Nachweisen\n"
+        "  --projekt TEXT, --bearbeiter TEXT  im Kopf des Rechenblatts\n"
         "  --cp850            die Berichte als Bytes der .dat-Datei (Codepage 850,\n"
         "                     CR LF), nur mit --format=bericht\n"
         "\nExit-Status: 0 jeder Nachweis erfüllt, 1 ein Nachweis nicht erfüllt, ein Fall\n"

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "checked_output.h"
+#include "design_sheet.h"
 #include "platform.h"
 #include "scripted_case.h"
 
@@ -23,15 +24,22 @@ int runDesign(const ProgramCard& card, const DesignOptions& options) {
     installFaultTraps();
     RunOutput output;
     // The layout names the checks, for the CSV's header.
-    const std::unique_ptr<DesignWriter> writer = makeDesignWriter(
-        options.format, card, layoutOf(card.routine), options.cp850, localeCharset(), output.text());
+    const CaseLayout layout = layoutOf(card.routine);
+    const bool sheet = options.format == DesignFormat::sheet;
+    const std::unique_ptr<DesignWriter> writer =
+        sheet ? makeDesignSheetWriter(card, layout, {options.sheet, options.limits, options.sectionFile},
+                                      output.text())
+              : makeDesignWriter(options.format, card, layout, options.cp850, localeCharset(), output.text());
     const bool withReport = options.format == DesignFormat::report;
-    const CaseHandler handle = [&](std::int64_t line, const std::vector<std::string>& values) {
-        const Design design = designSection(card, values, list.sections, options.limits, withReport);
+    const CaseHandler handle = [&](std::int64_t line, const std::vector<std::string>& values,
+                                   std::optional<std::string_view>) {
+        const Design design = designSection(card, values, list.sections, options.limits, withReport, sheet);
         if (!design.refusal.empty()) return CaseHandling{notACase, design.refusal, {}};
         writer->write(line, design);
         if (!design.passing.empty()) return CaseHandling{allMet, {}, {}};
         return CaseHandling{notMet, {}, withReport ? design.reason : ""};
     };
-    return runCaseLines(card.name, designInputs(card), options.source, output, handle);
+    const int exitCode = runCaseLines(card.name, designInputs(card), options.source, output, handle);
+    writer->finish();
+    return sentAtEnd(card.name, output, exitCode);
 }

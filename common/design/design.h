@@ -18,6 +18,7 @@ struct DesignOptions {
     DesignLimits limits;
     std::optional<std::string> sectionFile;  // the user's list in place of the built-in one
     bool printList = false;                  // --katalog
+    SheetHeading sheet;                      // for DesignFormat::sheet
 };
 
 // Exit code 0 when every line got a section, 1 when one got none, 2 for a

@@ -253,7 +253,7 @@ public:
         : reports_(makeCaseWriter(BatchFormat::report, card, layout, cp850, charset, out)) {}
 
     void write(std::int64_t line, const Design& design) override {
-        if (!design.passing.empty()) reports_->write(line, design.passing.front().outcome);
+        if (!design.passing.empty()) reports_->write(line, design.passing.front().outcome, std::nullopt);
     }
 
 private:
@@ -273,6 +273,7 @@ std::unique_ptr<DesignWriter> makeDesignWriter(DesignFormat format, const Progra
     case DesignFormat::report:
         return std::make_unique<ReportWriter>(card, layout, cp850, charset, out);
     case DesignFormat::text:
+    case DesignFormat::sheet:
         break;
     }
     return std::make_unique<TextWriter>(card, out);

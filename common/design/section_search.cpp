@@ -293,7 +293,8 @@ std::string noSectionWithin(const ProgramCard& card, const std::vector<Section>&
 }
 
 Design designSection(const ProgramCard& card, const std::vector<std::string>& lineValues,
-                     const std::vector<Section>& sections, const DesignLimits& limits, bool withReport) {
+                     const std::vector<Section>& sections, const DesignLimits& limits, bool withReport,
+                     bool keepLighter) {
     const Search search(card, lineValues);
     const std::vector<Orientation> order = orientationsOf(card, sections, limits);
     std::vector<Trial> trials;
@@ -321,6 +322,11 @@ Design designSection(const ProgramCard& card, const std::vector<std::string>& li
     if (design.passing.size() > static_cast<std::size_t>(limits.top) + 1)
         design.passing.erase(design.passing.begin() + limits.top + 1, design.passing.end());
     design.reason = decidingLimit(trials, design.passing.front());
+    if (keepLighter) {
+        const double chosenArea = design.passing.front().area;
+        for (const Trial& t : trials)
+            if (t.area <= chosenArea && !passes(t, limits)) design.lighter.push_back(t);
+    }
     if (withReport) {
         const Trial& chosen = design.passing.front();
         design.passing.front() =

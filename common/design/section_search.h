@@ -47,6 +47,7 @@ struct Trial {
 struct Design {
     std::vector<Trial> passing;      // the chosen section first, then up to `top` more
     std::optional<Trial> closest;    // when none passes and one comes close, see `reason`
+    std::vector<Trial> lighter;      // with `keepLighter`: each section no heavier than the chosen that fails
     bool onlyReserveMissed = false;  // the closest meets every check, not with η ≤ the reserve
     std::vector<double> entered;     // the line's values as the dialog stored them
     // The line is no design: a value the dialog would not take, or an
@@ -65,6 +66,9 @@ std::vector<InputField> designInputs(const ProgramCard& card);
 std::string noSectionWithin(const ProgramCard& card, const std::vector<Section>& sections,
                             const DesignLimits& limits);
 
-// The chosen section is computed once more with its report when `withReport`.
+// The chosen section is computed once more with its report when
+// `withReport`; the lighter sections that failed are kept when
+// `keepLighter`, for a sheet that shows why each fails.
 Design designSection(const ProgramCard& card, const std::vector<std::string>& lineValues,
-                     const std::vector<Section>& sections, const DesignLimits& limits, bool withReport);
+                     const std::vector<Section>& sections, const DesignLimits& limits, bool withReport,
+                     bool keepLighter = false);

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "checks.h"
 #include "program_card.h"
 
 // A check as it stood when the pass had computed it.
@@ -21,6 +22,7 @@ struct CheckOutcome {
     double limit;
     bool met;
     std::optional<double> utilisation;
+    CheckRule rule = CheckRule::atMost;  // how value and limit are set beside each other
 };
 
 // The stored values, exactly: a `Real48` converts to double without loss.
@@ -48,6 +50,8 @@ struct ResultText {
 // The inputs, result symbols, check and estimate names of a program, known
 // once its cycle starts, whatever becomes of the case.
 struct CaseLayout {
+    // The lines the program's screens head with, in code page 850.
+    std::vector<std::string_view> title{};
     // The inputs as the program's card lists them, which outlives every case.
     std::span<const InputField> inputs{};
     std::vector<std::string_view> results;

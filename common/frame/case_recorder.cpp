@@ -10,7 +10,7 @@ std::vector<CheckOutcome> outcomesOf(const std::vector<Check>& checks) {
     outcomes.reserve(checks.size());
     for (const Check& check : checks)
         outcomes.push_back({check.name, stored(*check.value), static_cast<double>(check.limit.value()),
-                            check.met(), check.utilisation()});
+                            check.met(), check.utilisation(), check.rule});
     return outcomes;
 }
 
@@ -29,9 +29,11 @@ void CaseRecorder::refused() {
 
 // Each list is sized once: a case is computed in a few microseconds, and
 // growing them step by step would take a good part of that.
-void CaseRecorder::laidOut(std::span<const InputField> inputs, const std::vector<NamedResult>& results,
-                           const std::vector<Check>& checks, const std::vector<Check>& estimates) {
+void CaseRecorder::laidOut(const std::vector<std::string_view>& title, std::span<const InputField> inputs,
+                           const std::vector<NamedResult>& results, const std::vector<Check>& checks,
+                           const std::vector<Check>& estimates) {
     CaseLayout& layout = outcome_.layout;
+    layout.title = title;
     layout.inputs = inputs;
     layout.results.reserve(results.size());
     layout.resultTexts.reserve(results.size());

@@ -39,9 +39,10 @@ public:
     void exceeded(const ExceededLimit& limit) { outcome_.exceeded = limit; }
     // Where a run error ends the program.
     void failed(std::int32_t runError) { outcome_.runError = runError; }
-    // The program's inputs, result symbols, check and estimate names, as its cycle starts.
-    void laidOut(std::span<const InputField> inputs, const std::vector<NamedResult>& results,
-                 const std::vector<Check>& checks, const std::vector<Check>& estimates);
+    // The program's title, inputs, result symbols, check and estimate names, as its cycle starts.
+    void laidOut(const std::vector<std::string_view>& title, std::span<const InputField> inputs,
+                 const std::vector<NamedResult>& results, const std::vector<Check>& checks,
+                 const std::vector<Check>& estimates);
     // What the pass computed.
     void computed(CaseResults results) { outcome_.results = std::move(results); }
     // What the pass computed, for a caller that judges more within the case.

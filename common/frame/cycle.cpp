@@ -40,7 +40,7 @@ void saveDialog(const CalcCycle& cycle) {
 // A scripted case's one pass in place of the dialog: the layout first, so a
 // rejected case has it too, then what the pass computed with its report.
 void recordPass(const CalcCycle& cycle, CaseRecorder& recorder) {
-    recorder.laidOut(cycle.inputs, cycle.results, cycle.checks, cycle.estimates);
+    recorder.laidOut(cycle.saveTitle, cycle.inputs, cycle.results, cycle.checks, cycle.estimates);
     if (!cycle.pass()) return;
     CaseResults results = resultsOf(cycle.results, cycle.checks, cycle.estimates, cycle.validity);
     if (recorder.wantsReport()) {

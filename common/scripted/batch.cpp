@@ -75,7 +75,7 @@ private:
             break;
         }
         anyCase_ = true;
-        runCase(lines.number(), at, lines.fields());
+        runCase(lines, at);
         if (output_.text().size() > 1 << 16) output_.send();
     }
 
@@ -89,29 +89,44 @@ private:
             return;
         }
         columnOrder_ = std::move(order.columns);
+        posColumn_ = order.posColumn;
         columnSymbols_ = fields;
     }
 
-    void runCase(std::int64_t number, const std::string& at, const std::vector<std::string>& fields) {
-        if (fields.size() != inputs_.size()) {
+    void runCase(const CaseLines& lines, const std::string& at) {
+        const std::vector<std::string>& fields = lines.fields();
+        const std::size_t expected = inputs_.size() + (posColumn_ ? 1 : 0);
+        if (fields.size() != expected) {
             complain(at + ": " + std::to_string(fields.size()) + " Werte, erwartet " +
-                     std::to_string(inputs_.size()) + " (" + symbolList(inputs_) + ")");
+                     std::to_string(expected) + " (" + columnList() + ")");
             return;
         }
         for (std::size_t i = 0; i < fields.size(); ++i) {
-            if (const auto fault = fieldFault(fields[i])) {
+            const auto fault =
+                i == posColumn_ ? posFault(fields[i], lines.blankSeparated()) : fieldFault(fields[i]);
+            if (fault) {
                 complain(at + ", Feld " + columnSymbols_[i] + ": " + *fault);
                 return;
             }
         }
         std::vector<std::string> values;
-        values.reserve(fields.size());
-        for (std::size_t i = 0; i < fields.size(); ++i)
+        values.reserve(inputs_.size());
+        for (std::size_t i = 0; i < inputs_.size(); ++i)
             values.push_back(columnOrder_.empty() ? fields[i] : fields[columnOrder_[i]]);
-        const CaseHandling handling = handle_(number, values);
+        const std::optional<std::string_view> pos =
+            posColumn_ ? std::optional<std::string_view>(fields[*posColumn_]) : std::nullopt;
+        const CaseHandling handling = handle_(lines.number(), values, pos);
         if (!handling.fault.empty()) return complain(at + ": " + handling.fault);
         if (!handling.note.empty()) tell(at + ": " + handling.note);
         raise(exitCode_, handling.exitCode);
+    }
+
+    // The columns as a line must hold them, as "H;h;b;F".
+    std::string columnList() const {
+        if (!posColumn_) return symbolList(inputs_);
+        std::string list;
+        for (const std::string& symbol : columnSymbols_) list += (list.empty() ? "" : ";") + symbol;
+        return list;
     }
 
     void complain(const std::string& what) {
@@ -130,6 +145,7 @@ private:
     RunOutput& output_;
     const CaseHandler& handle_;
     std::vector<std::size_t> columnOrder_;    // empty: the dialog's order
+    std::optional<std::size_t> posColumn_;    // a header's column of case labels
     std::vector<std::string> columnSymbols_;  // what each column holds, for messages
     bool stopped_ = false;
     bool anyCase_ = false;
@@ -137,6 +153,14 @@ private:
 };
 
 }  // namespace
+
+int sentAtEnd(std::string_view name, RunOutput& output, int exitCode) {
+    if (output.failure() == 0 && !output.send()) {
+        tellUnwritableOutput(name, output.failure());
+        raise(exitCode, notACase);
+    }
+    return exitCode;
+}
 
 std::string refusal(const std::vector<InputField>& inputs, const std::vector<std::string>& values,
                     std::size_t refused) {
@@ -167,17 +191,23 @@ int runCaseLines(std::string_view name, const std::vector<InputField>& inputs, c
 int runBatch(const ProgramCard& card, const BatchOptions& options) {
     installFaultTraps();
     RunOutput output;
-    const std::unique_ptr<CaseWriter> writer = makeCaseWriter(options.format, card, layoutOf(card.routine),
-                                                              options.cp850, localeCharset(), output.text());
+    const CaseLayout layout = layoutOf(card.routine);
+    const std::unique_ptr<CaseWriter> writer =
+        options.format == BatchFormat::sheet
+            ? makeSheetWriter(card, layout, options.sheet, output.text())
+            : makeCaseWriter(options.format, card, layout, options.cp850, localeCharset(), output.text());
     const bool withReports = options.format == BatchFormat::report;
-    const CaseHandler handle = [&](std::int64_t line, const std::vector<std::string>& values) {
+    const CaseHandler handle = [&](std::int64_t line, const std::vector<std::string>& values,
+                                   std::optional<std::string_view> pos) {
         const CaseOutcome outcome = ScriptedCase(values, withReports).run(card.routine);
         if (outcome.refused)
             return CaseHandling{.exitCode = notACase,
                                 .fault = refusal(card.inputs, values, outcome.entered.size()),
                                 .note = {}};
-        writer->write(line, outcome);
+        writer->write(line, outcome, pos);
         return CaseHandling{.exitCode = exitCodeOf(outcome), .fault = {}, .note = {}};
     };
-    return runCaseLines(card.name, card.inputs, options.source, output, handle);
+    const int exitCode = runCaseLines(card.name, card.inputs, options.source, output, handle);
+    writer->finish();
+    return sentAtEnd(card.name, output, exitCode);
 }

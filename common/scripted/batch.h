@@ -17,6 +17,7 @@
 #include "case_writers.h"
 #include "program_card.h"
 #include "run_output.h"
+#include "sheet_writer.h"
 
 // Where the case lines come from: a file ("-": standard input), or one
 // line given on the command line.
@@ -29,6 +30,7 @@ struct BatchOptions {
     CaseSource source;
     BatchFormat format = BatchFormat::report;
     bool cp850 = false;
+    SheetHeading sheet;  // for BatchFormat::sheet
 };
 
 // Exit codes, the highest applicable winning in the order 2, 4, 1, 0.
@@ -49,8 +51,10 @@ std::string refusal(const std::vector<InputField>& inputs, const std::vector<std
                     std::size_t refused);
 
 // Called with each case line's values, read and checked, in the order of
-// `inputs`; writes what it computed into the run's output as whole records.
-using CaseHandler = std::function<CaseHandling(std::int64_t line, const std::vector<std::string>& values)>;
+// `inputs`, and its label when the header has a pos column; writes what it
+// computed into the run's output as whole records.
+using CaseHandler = std::function<CaseHandling(std::int64_t line, const std::vector<std::string>& values,
+                                               std::optional<std::string_view> pos)>;
 
 // The case lines of `source` for these inputs (a header line of their
 // symbols puts them in any order), each handed to `handle`; the exit code
@@ -59,3 +63,7 @@ using CaseHandler = std::function<CaseHandling(std::int64_t line, const std::vec
 // program's name starts each line on standard error.
 int runCaseLines(std::string_view name, const std::vector<InputField>& inputs, const CaseSource& source,
                  RunOutput& output, const CaseHandler& handle);
+
+// After the lines and the writer's finish: what is left sent; the run's
+// exit code, raised when the output could not take it.
+int sentAtEnd(std::string_view name, RunOutput& output, int exitCode);

@@ -163,6 +163,25 @@ std::optional<std::string> fieldFault(std::string_view field) {
     return std::nullopt;
 }
 
+std::optional<std::string> posFault(std::string_view field, bool blankSeparated) {
+    if (characters(field) > longestPos) return "länger als " + std::to_string(longestPos) + " Zeichen";
+    for (std::size_t i = 0; i < field.size();) {
+        const unsigned char c = field[i];
+        if (c == ';' || (c == ' ' && blankSeparated))
+            return shownInQuotes(field) + " enthält das Trennzeichen der Zeile";
+        if (c < 0x20 || c == 0x7F) return shownInQuotes(field) + " enthält ein Steuerzeichen";
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        const Utf8Character character = utf8CharacterAt(field, i);
+        if (character.length == 0 || isInvisible(character.code))
+            return shownInQuotes(field) + " enthält ein unsichtbares Zeichen oder kein UTF-8";
+        i += character.length;
+    }
+    return std::nullopt;
+}
+
 std::string shownSafely(std::string_view text) {
     std::string shown;
     for (std::size_t i = 0; i < text.size();) {
@@ -189,8 +208,9 @@ std::string shownInQuotes(std::string_view text) { return "„" + shownSafely(te
 
 bool isHeaderLine(const std::vector<std::string>& fields, const std::vector<InputField>& inputs) {
     const auto isSymbol = [&](const std::string& field) {
-        return std::any_of(inputs.begin(), inputs.end(),
-                           [&](const InputField& input) { return input.symbol == field; });
+        return field == posSymbol || std::any_of(inputs.begin(), inputs.end(), [&](const InputField& input) {
+                   return input.symbol == field;
+               });
     };
     const auto beginsLikeANumber = [](const std::string& field) {
         return field.empty() || isDigit(field[0]) ||
@@ -202,18 +222,25 @@ bool isHeaderLine(const std::vector<std::string>& fields, const std::vector<Inpu
 
 ColumnOrder columnOrderOf(const std::vector<std::string>& header, const std::vector<InputField>& inputs) {
     for (const std::string& field : header)
-        if (std::none_of(inputs.begin(), inputs.end(),
-                         [&](const InputField& input) { return input.symbol == field; }))
+        if (field != posSymbol && std::none_of(inputs.begin(), inputs.end(), [&](const InputField& input) {
+                return input.symbol == field;
+            }))
             return {
+                {},
                 {},
                 shownInQuotes(field) + " in der Kopfzeile ist keine Eingabe (" + symbolList(inputs) + ")"};
     ColumnOrder order;
     for (const InputField& input : inputs) {
         const auto column = std::find(header.begin(), header.end(), input.symbol);
-        if (column == header.end()) return {{}, std::string(input.symbol) + " fehlt in der Kopfzeile"};
+        if (column == header.end()) return {{}, {}, std::string(input.symbol) + " fehlt in der Kopfzeile"};
         if (std::count(header.begin(), header.end(), input.symbol) > 1)
-            return {{}, std::string(input.symbol) + " steht mehr als einmal in der Kopfzeile"};
+            return {{}, {}, std::string(input.symbol) + " steht mehr als einmal in der Kopfzeile"};
         order.columns.push_back(column - header.begin());
+    }
+    if (const auto pos = std::find(header.begin(), header.end(), posSymbol); pos != header.end()) {
+        if (std::count(header.begin(), header.end(), posSymbol) > 1)
+            return {{}, {}, std::string(posSymbol) + " steht mehr als einmal in der Kopfzeile"};
+        order.posColumn = pos - header.begin();
     }
     return order;
 }

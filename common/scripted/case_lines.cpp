@@ -117,6 +117,7 @@ bool CaseLines::next() {
             return true;
         }
         fields_ = splitCaseLine(content);
+        blankSeparated_ = content.find(';') == std::string_view::npos;
         kind_ = !seenFirstLine_ && isHeaderLine(fields_, columns_) ? Kind::header : Kind::values;
         seenFirstLine_ = true;
         return true;
@@ -126,7 +127,7 @@ bool CaseLines::next() {
 
 bool CaseLines::isCommentHeader(std::string_view comment) const {
     const std::vector<std::string> fields = splitCaseLine(trimmed(comment));
-    return fields.size() == columns_.size() && columnOrderOf(fields, columns_).fault.empty();
+    return columnOrderOf(fields, columns_).fault.empty();
 }
 
 std::string CaseLines::overlongFault() {

@@ -83,6 +83,8 @@ public:
     Kind kind() const { return kind_; }
     std::int64_t number() const { return lines_.number(); }
     const std::vector<std::string>& fields() const { return fields_; }
+    // Whether the line's fields were separated by blanks rather than ';'.
+    bool blankSeparated() const { return blankSeparated_; }
     // The refusal of an overlong line.
     static std::string overlongFault();
 
@@ -94,4 +96,5 @@ private:
     Kind kind_ = Kind::values;
     std::vector<std::string> fields_;
     bool seenFirstLine_ = false;
+    bool blankSeparated_ = false;
 };

@@ -19,7 +19,7 @@ public:
     ReportWriter(bool cp850, TerminalCharset charset, std::string& out)
         : cp850_(cp850), charset_(charset), out_(out) {}
 
-    void write(std::int64_t, const CaseOutcome& outcome) override {
+    void write(std::int64_t, const CaseOutcome& outcome, std::optional<std::string_view>) override {
         if (outcome.results) {
             put(outcome.results->report);
         } else if (outcome.runError != 0) {
@@ -109,8 +109,14 @@ class JsonWriter final : public CaseWriter {
 public:
     JsonWriter(const ProgramCard& card, std::string& out) : card_(card), out_(out) {}
 
-    void write(std::int64_t line, const CaseOutcome& outcome) override {
-        out_ += "{\"zeile\":";
+    void write(std::int64_t line, const CaseOutcome& outcome, std::optional<std::string_view> pos) override {
+        out_ += '{';
+        if (pos) {
+            out_ += "\"pos\":";
+            appendJsonString(out_, *pos);
+            out_ += ',';
+        }
+        out_ += "\"zeile\":";
         out_ += std::to_string(line);
         out_ += ",\"eingaben\":{";
         for (std::size_t i = 0; i < card_.inputs.size(); ++i) {
@@ -172,9 +178,10 @@ public:
     CsvWriter(const ProgramCard& card, const CaseLayout& layout, std::string& out)
         : card_(card), layout_(layout), out_(out) {}
 
-    void write(std::int64_t line, const CaseOutcome& outcome) override {
-        if (!headerWritten_) out_ += headerLine();
+    void write(std::int64_t line, const CaseOutcome& outcome, std::optional<std::string_view> pos) override {
+        if (!headerWritten_) out_ += headerLine(pos.has_value());
         headerWritten_ = true;
+        if (pos) out_ += csvField(*pos) + ';';
         out_ += std::to_string(line);
         for (std::size_t i = 0; i < card_.inputs.size(); ++i)
             numberField(i < outcome.entered.size() ? std::optional(outcome.entered[i]) : std::nullopt);
@@ -199,8 +206,12 @@ public:
     }
 
 private:
-    std::string headerLine() const {
-        std::vector<std::string> columns{"zeile"};
+    // A pos column comes first when the input has one: a header line of
+    // the input names it before any case.
+    std::string headerLine(bool withPos) const {
+        std::vector<std::string> columns;
+        if (withPos) columns.emplace_back("pos");
+        columns.emplace_back("zeile");
         for (const InputField& input : card_.inputs) columns.emplace_back(input.symbol);
         columns.insert(columns.end(), layout_.results.begin(), layout_.results.end());
         for (std::string_view check : layout_.checks) {
@@ -241,6 +252,7 @@ std::unique_ptr<CaseWriter> makeCaseWriter(BatchFormat format, const ProgramCard
     case BatchFormat::csv:
         return std::make_unique<CsvWriter>(card, layout, out);
     case BatchFormat::report:
+    case BatchFormat::sheet:
         break;
     }
     return std::make_unique<ReportWriter>(cp850, charset, out);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -237,6 +238,23 @@ TEST_F(WindowsSession, ScriptedRunsGiveTheLinuxBuildsBytes) {
     }
     EXPECT_NE(runProgram("Colum2", {"--batch", "--cp850"}, cases).out.find("RunError #200"),
               std::string::npos);
+}
+
+// The calculation sheet, labelled, of a good case, a rejected one and a run
+// error, and a design sheet: with SOURCE_DATE_EPOCH set, the Linux build's
+// bytes.
+TEST_F(WindowsSession, SheetsGiveTheLinuxBuildsBytes) {
+    setenv("SOURCE_DATE_EPOCH", "1797379200", 1);
+    const std::string cases = "pos;H;h;b;F\nPos. 1 Stütze;3;20;10;50\nPos. 2;3;2;2;50\nPos. 3;3;20;0;50\n";
+    const std::vector<std::string> sheet{"--batch", "--format=rechenblatt", "--projekt", "Haus <&> 1"};
+    const BatchRun windows = runWindows("Colum2", sheet, cases);
+    const BatchRun linux = runProgram("Colum2", sheet, cases);
+    EXPECT_EQ(windows.out, linux.out);
+    EXPECT_NE(linux.out.find("16.12.2026"), std::string::npos);
+    EXPECT_EQ(windows.exitCode, linux.exitCode);
+    const std::vector<std::string> design{"--bemessen", "--format=rechenblatt", "--bearbeiter=I. K."};
+    EXPECT_EQ(runWindows("Joist1", design, "80;2;2;4\n").out, runProgram("Joist1", design, "80;2;2;4\n").out);
+    unsetenv("SOURCE_DATE_EPOCH");
 }
 
 // The help and the version in text mode, with Windows' line ends; an

@@ -275,7 +275,7 @@ TEST(CommandLine, OptionsInAnyOrderEachOnce) {
         {{"--help", "x"}, "--help steht allein"},
         {{"--batch", "--version"}, "--version steht allein"},
         {{"--batch", "a", "b"}, "überzähliges Argument: „b“"},
-        {{"--batch", "--format=xml"}, "--format: bericht, json oder csv erwartet"},
+        {{"--batch", "--format=xml"}, "--format: bericht, json, csv oder rechenblatt erwartet"},
         {{"--batch", "-x"}, "unbekannte Option: „-x“"},
         {{"--batch", "--batch"}, "--batch zweimal angegeben"},
         {{"--batch", "--format=csv", "--format=json"}, "--format zweimal angegeben"},

@@ -32,12 +32,17 @@ std::string describedSource(const CaseSource& source) {
            (source.line ? " werte=" + *source.line : "");
 }
 
+std::string describedHeading(const SheetHeading& heading) {
+    return (heading.project ? " projekt=" + *heading.project : "") +
+           (heading.author ? " bearbeiter=" + *heading.author : "");
+}
+
 std::string describedDesign(const DesignOptions& design) {
-    const char* formats[] = {"text", "json", "csv", "bericht"};
+    const char* formats[] = {"text", "json", "csv", "bericht", "rechenblatt"};
     std::string text = std::string("bemessen ") + formats[static_cast<int>(design.format)];
     if (design.printList) text = "katalog";
     if (design.cp850) text += " cp850";
-    text += describedSource(design.source);
+    text += describedHeading(design.sheet) + describedSource(design.source);
     if (design.sectionFile) text += " liste=" + *design.sectionFile;
     const DesignLimits& limits = design.limits;
     if (limits.etaMax != 1) text += number(limits.etaMax, "eta");
@@ -58,9 +63,10 @@ std::string described(const CommandLineCall& call) {
     case CallMode::version:
         return "version";
     case CallMode::batch: {
-        const char* formats[] = {"bericht", "json", "csv"};
+        const char* formats[] = {"bericht", "json", "csv", "rechenblatt"};
         return std::string("batch ") + formats[static_cast<int>(call.batch.format)] +
-               (call.batch.cp850 ? " cp850" : "") + describedSource(call.batch.source);
+               (call.batch.cp850 ? " cp850" : "") + describedHeading(call.batch.sheet) +
+               describedSource(call.batch.source);
     }
     case CallMode::design:
         return describedDesign(call.design);
@@ -93,6 +99,9 @@ TEST(CommandLineOptions, EveryValueJoinedOrAsTheNextArgument) {
         {{"--cp850", "--batch", "--format=bericht"}, "batch bericht cp850"},
         {{"--bemessen", "--format=json"}, "bemessen json"},
         {{"--bemessen", "--format", "bericht", "--cp850"}, "bemessen bericht cp850"},
+        {{"--batch", "--format=rechenblatt", "--projekt", "Haus <&\"> 1", "--bearbeiter=A. B."},
+         "batch rechenblatt projekt=Haus <&\"> 1 bearbeiter=A. B."},
+        {{"--bemessen", "--bearbeiter", "C", "--format=rechenblatt"}, "bemessen rechenblatt bearbeiter=C"},
         {{"--bemessen", "--werte=3;50"}, "bemessen text werte=3;50"},
         {{"--bemessen", "--werte", "3;50"}, "bemessen text werte=3;50"},
         {{"--bemessen", "--werte", "-3;50"},
@@ -198,11 +207,14 @@ TEST(CommandLineOptions, ModesThatExcludeEachOther) {
 
 TEST(CommandLineOptions, ValuesOutsideTheirRange) {
     expectRows({
-        {{"--batch", "--format=xml"}, "! --format: bericht, json oder csv erwartet"},
-        {{"--batch", "--format", "text"}, "! --format: bericht, json oder csv erwartet"},
-        {{"--bemessen", "--format", "xml"}, "! --format: text, json, csv oder bericht erwartet"},
+        {{"--batch", "--format=xml"}, "! --format: bericht, json, csv oder rechenblatt erwartet"},
+        {{"--batch", "--format", "text"}, "! --format: bericht, json, csv oder rechenblatt erwartet"},
+        {{"--bemessen", "--format", "xml"}, "! --format: text, json, csv, bericht oder rechenblatt erwartet"},
         {{"--batch", "--cp850", "--format=json"}, "! --cp850 gilt nur für --format=bericht"},
         {{"--bemessen", "--cp850"}, "! --cp850 gilt nur für --format=bericht"},
+        {{"--batch", "--projekt=X"}, "! --projekt gilt nur für --format=rechenblatt"},
+        {{"--bemessen", "--format=json", "--bearbeiter", "Y"},
+         "! --bearbeiter gilt nur für --format=rechenblatt"},
         {{"--bemessen", "--eta-max=0"}, "! --eta-max: eine Zahl über 0 bis 1 erwartet"},
         {{"--bemessen", "--eta-max", "1,2"}, "! --eta-max: eine Zahl über 0 bis 1 erwartet"},
         {{"--bemessen", "--b=-8"}, "! --b: eine Zahl über 0 erwartet (cm)"},

@@ -89,4 +89,46 @@ TEST(CaseFields, ShownSafelyLetsNoControlThroughAndHidesNothing) {
     EXPECT_EQ(shownInQuotes("a\x01"), "„aU+0001“");
 }
 
+// A case's label: text, but never a separator of its line, a control or an
+// invisible character, and at most 60 characters (umlauts count once).
+TEST(CaseFields, WhatIsWrongWithAPos) {
+    struct Case {
+        std::string field;
+        bool blankSeparated;
+        std::optional<std::string> fault;
+    } cases[] = {
+        {"Pos. 3 Deckenbalken Küche", false, std::nullopt},
+        {"<&\"'>", false, std::nullopt},  // escaped where it is written, not refused
+        {"", false, std::nullopt},
+        {"Pos.3", true, std::nullopt},
+        {std::string(60, 'x'), false, std::nullopt},
+        {std::string(30, 'x') + std::string(30, 'x').replace(0, 1, "ä"), false, std::nullopt},
+        {std::string(61, 'x'), false, "länger als 60 Zeichen"},
+        {"Pos 3", true, "„Pos 3“ enthält das Trennzeichen der Zeile"},
+        {"a;b", false, "„a;b“ enthält das Trennzeichen der Zeile"},
+        {"a\tb", false, "„aU+0009b“ enthält ein Steuerzeichen"},
+        {"a\x1B[2Jb", false, "„aU+001B[2Jb“ enthält ein Steuerzeichen"},
+        {"a\xC2\xA0"
+         "b",
+         false, "„aU+00A0b“ enthält ein unsichtbares Zeichen oder kein UTF-8"},
+        {"a\xFF"
+         "b",
+         false, "„a\\xFFb“ enthält ein unsichtbares Zeichen oder kein UTF-8"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(posFault(c.field, c.blankSeparated), c.fault) << c.field;
+}
+
+// A header may add the pos column anywhere, once.
+TEST(CaseFields, PosInAHeader) {
+    const std::vector<InputField> inputs{{"h", "[cm]", ""}, {"b", "[cm]", ""}};
+    const ColumnOrder order = columnOrderOf({"b", "pos", "h"}, inputs);
+    EXPECT_EQ(order.fault, "");
+    EXPECT_EQ(order.columns, (std::vector<std::size_t>{2, 0}));
+    EXPECT_EQ(order.posColumn, 1u);
+    EXPECT_TRUE(isHeaderLine({"pos", "1", "2"}, inputs));
+    EXPECT_EQ(columnOrderOf({"pos", "h", "b", "pos"}, inputs).fault,
+              "pos steht mehr als einmal in der Kopfzeile");
+    EXPECT_EQ(columnOrderOf({"h", "b"}, inputs).posColumn, std::nullopt);
+}
+
 }  // namespace

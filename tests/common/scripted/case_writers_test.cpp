@@ -37,9 +37,9 @@ std::string written(BatchFormat format, const CaseOutcome& outcome) {
     std::string out;
     const std::unique_ptr<CaseWriter> writer =
         makeCaseWriter(format, card, outcome.layout, false, TerminalCharset::utf8, out);
-    writer->write(6, outcome);
+    writer->write(6, outcome, std::nullopt);
     out.clear();  // the CSV header before the first case is another test's
-    writer->write(7, outcome);
+    writer->write(7, outcome, std::nullopt);
     return out;
 }
 
@@ -83,8 +83,8 @@ TEST(CaseWriters, CsvHeaderComesWithTheFirstCase) {
         BatchFormat::csv, card, {.results = {"x"}, .checks = {"Sigma"}, .estimates = {"erf. A"}}, false,
         TerminalCharset::utf8, out);
     EXPECT_EQ(out, "");
-    writer->write(1, rejectedCase("nein"));
-    writer->write(2, rejectedCase("nein"));
+    writer->write(1, rejectedCase("nein"), std::nullopt);
+    writer->write(2, rejectedCase("nein"), std::nullopt);
     EXPECT_EQ(
         out,
         "\xEF\xBB\xBFzeile;a;\"b;\"\"c\"\"\";x;Sigma eta;Sigma erfüllt;erf. A eta;erfüllt;hinweis;fehler\n"
@@ -98,7 +98,7 @@ TEST(CaseWriters, LineNumbersBeyond32Bits) {
     for (BatchFormat format : {BatchFormat::json, BatchFormat::csv}) {
         std::string out;
         makeCaseWriter(format, card, rejectedCase("").layout, false, TerminalCharset::utf8, out)
-            ->write(line, rejectedCase("nein"));
+            ->write(line, rejectedCase("nein"), std::nullopt);
         EXPECT_NE(out.find("4294967297"), std::string::npos) << out;
     }
 }
