@@ -36,10 +36,12 @@ public:
         out_ += "<section class=\"fall\">\n<h2>Bemessung, Zeile " + std::to_string(line) + "</h2>\n";
         appendQuestion(design);
         if (design.passing.empty()) {
-            out_ += "<p class=\"abgelehnt\">✘ Kein Querschnitt der Liste erfüllt alle Nachweise";
-            out_ += design.closest ? "; am nächsten: " + sectionText(*design.closest) +
-                                         ", η = " + etaText(design.closest->governingEta()) + "."
-                                   : "; keiner ließ sich im Bereich der Nachweise rechnen.";
+            // The search's reason, as the text output gives it.
+            out_ += "<p class=\"abgelehnt\">✘ " + htmlEscaped(design.reason);
+            if (design.closest)
+                out_ += std::string(design.onlyReserveMissed ? "; am leichtesten: " : "; am nächsten: ") +
+                        sectionText(*design.closest) + ", η = " + etaText(design.closest->governingEta()) +
+                        ".";
             out_ += "</p>\n";
         } else {
             out_ += "<h3>Gewählt: " + sectionText(design.passing.front()) + "</h3>\n";

@@ -99,9 +99,10 @@ TEST_F(Sheet, DesignShowsTheQuestionTheChoiceAndEveryLighterSection) {
                              "<h3>Rechengang</h3>", "<h3>Leichtere Querschnitte</h3>", "✘ nicht erfüllt"})
         EXPECT_NE(sheet.find(part), std::string::npos) << part;
     EXPECT_EQ(run.exitCode, 0);
-    const BatchRun none =
-        runProgram("Joist1", {"--bemessen", "--format=rechenblatt", "--h-max=4"}, "80;2;2;4\n");
-    EXPECT_NE(none.out.find("✘ Kein Querschnitt der Liste erfüllt alle Nachweise"), std::string::npos)
+    // A span no section of the list carries.
+    const BatchRun none = runProgram("Joist1", {"--bemessen", "--format=rechenblatt"}, "80;20;20;12\n");
+    EXPECT_NE(none.out.find("✘ kein Querschnitt der Liste erfüllt alle Nachweise; am nächsten: 20/28"),
+              std::string::npos)
         << none.out;
     EXPECT_EQ(none.exitCode, 1);
 }
