@@ -96,9 +96,9 @@ void saveReport(ReportFile& r, const FloorJoist& j) {
 std::vector<NamedResult> results(const FloorJoist& j) {
     return {{"q", &j.q, "q", "N/m", "(g + p) * e / 100 * 1000 + (h / 100) * (b / 100) * 4500"},
             {"A", &j.A, "A", "N", "0.5 * l * q"},
-            {"AkN", &j.AkN, "A", "kN", "A / 1000"},
+            {"AkN", &j.AkN, "A (kN)", "kN", "A / 1000"},
             {"M", &j.M, "max M", "Ncm", "0.125 * q * l * l * 100"},
-            {"MkNm", &j.MkNm, "max M", "kNm", "M / 100000"},
+            {"MkNm", &j.MkNm, "max M (kNm)", "kNm", "M / 100000"},
             {"erfWy", &j.erfWy, "erf. Wy", "cm³", "M / 1000"},
             {"erfI", &j.erfI, "erf. I", "cm^4", "0.313 * (M / 100) * l"},
             {"I", &j.I, "I", "cm^4", "h * h * h * b / 12"},

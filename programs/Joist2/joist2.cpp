@@ -111,11 +111,11 @@ void saveReport(ReportFile& r, const PointLoadJoist& j) {
 // min(x, l - x) standing for the unstored distance a.
 std::vector<NamedResult> results(const PointLoadJoist& j) {
     return {{"A", &j.A, "A", "N", "F * (l - x) / l * 1000"},
-            {"AkN", &j.AkN, "A", "kN", "A / 1000"},
+            {"AkN", &j.AkN, "A (kN)", "kN", "A / 1000"},
             {"B", &j.B, "B", "N", "F * x / l * 1000"},
-            {"BkN", &j.BkN, "B", "kN", "B / 1000"},
+            {"BkN", &j.BkN, "B (kN)", "kN", "B / 1000"},
             {"M", &j.M, "max M", "Ncm", "A * x * 100"},
-            {"MkNm", &j.MkNm, "max M", "kNm", "M / 100000"},
+            {"MkNm", &j.MkNm, "max M (kNm)", "kNm", "M / 100000"},
             {"erfWy", &j.erfWy, "erf. Wy", "cm³", "M / 1000"},
             {"erfI", &j.erfI, "erf. I", "cm^4",
              "(0.0625 * M / 100) * (3 * l * l - 4 * min(x, l - x) * min(x, l - x)) / (l - min(x, l - x))"},
