@@ -46,24 +46,24 @@ void drawRectangularSection(SvgDrawing& drawing, const CaseValues& values) {
                 {values.label("h"), values.label("b")});
 }
 
-}  // namespace
-
-std::string drawFixedColumn(const CaseOutcome& outcome) {
+// Colum1 and Colum2: the force F on the axis, the base as the program has it.
+std::string drawCentralColumn(const CaseOutcome& outcome, const char* title, Base base) {
     const CaseValues values(outcome);
-    SvgDrawing drawing("Am Fuß eingespannte Stütze mit mittiger Last F");
-    drawColumn(drawing, values, Base::fixed);
+    SvgDrawing drawing(title);
+    drawColumn(drawing, values, base);
     drawHeadForce(drawing, values.signedOr0("F"), axis, values.label("F"));
     drawRectangularSection(drawing, values);
     return drawing.svg();
 }
 
+}  // namespace
+
+std::string drawFixedColumn(const CaseOutcome& outcome) {
+    return drawCentralColumn(outcome, "Am Fuß eingespannte Stütze mit mittiger Last F", Base::fixed);
+}
+
 std::string drawPinnedColumn(const CaseOutcome& outcome) {
-    const CaseValues values(outcome);
-    SvgDrawing drawing("Pendelstütze mit mittiger Last F");
-    drawColumn(drawing, values, Base::pinned);
-    drawHeadForce(drawing, values.signedOr0("F"), axis, values.label("F"));
-    drawRectangularSection(drawing, values);
-    return drawing.svg();
+    return drawCentralColumn(outcome, "Pendelstütze mit mittiger Last F", Base::pinned);
 }
 
 std::string drawLaterallyLoadedColumn(const CaseOutcome& outcome) {
